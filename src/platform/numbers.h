@@ -1,0 +1,25 @@
+#pragma once
+// Numbers are written and read with "." whatever the system locale says.
+
+#include <QString>
+#include <optional>
+
+namespace mv {
+
+// Fixed notation with the given decimals, the last digit rounded half up on the
+// shortest decimal form of the value (float 15.625 gives "15.63", 1.005f "1.01").
+QString fixedtext(float value, int decimals);
+QString fixedtext(double value, int decimals);
+
+// The value rounded half up to the given decimals, by the same rule.
+double roundhalfup(double value, int decimals);
+double roundhalfup(float value, int decimals);
+
+// Shortest text that reads back as the same value ("0.1", "32000", "1e-07").
+QString shorttext(double value);
+
+// A decimal number written with "." (optional sign, digits, optional fraction and
+// exponent). "nan", "inf", hexadecimal, blanks and "," are refused.
+std::optional<double> parsedecimal(const QString &text);
+
+} // namespace mv

@@ -1,0 +1,77 @@
+// Numbers written and read with ".", rounded half up on the shortest decimal form.
+
+#include "numbers.h"
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void fixedfloat_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half up") << 15.625f << 2 << "15.63";
+        QTest::newRow("below half") << 7.8125f << 2 << "7.81";
+        QTest::newRow("float 1.005 reads as 1.005") << 1.005f << 2 << "1.01";
+        QTest::newRow("carry into whole") << 9.9996f << 3 << "10.000";
+        QTest::newRow("no thousands separator") << 32000.0f << 2 << "32000.00";
+        QTest::newRow("zero decimals") << 2.5f << 0 << "3";
+        QTest::newRow("negative half") << -15.625f << 2 << "-15.63";
+        QTest::newRow("negative to zero") << -0.001f << 2 << "0.00";
+        QTest::newRow("padding") << 0.5f << 3 << "0.500";
+        QTest::newRow("small") << 0.12207f << 2 << "0.12";
+    }
+    void fixedfloat()
+    {
+        QFETCH(float, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(mv::fixedtext(value, decimals), text);
+    }
+
+    void fixeddouble()
+    {
+        // A double keeps digits a float would lose: 0.1 + 0.2 is 0.30000000000000004.
+        QCOMPARE(mv::fixedtext(0.1 + 0.2, 2), QString("0.30"));
+        QCOMPARE(mv::fixedtext(2.675, 2), QString("2.68"));
+        QCOMPARE(mv::roundhalfup(15.625, 2), 15.63);
+        QCOMPARE(mv::roundhalfup(12.345f, 2), 12.35);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "12.5" << true << 12.5;
+        QTest::newRow("sign and exponent") << "-1.5e2" << true << -150.0;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("plus") << "+3" << true << 3.0;
+        QTest::newRow("comma") << "12,5" << false << 0.0;
+        QTest::newRow("nan") << "nan" << false << 0.0;
+        QTest::newRow("inf") << "inf" << false << 0.0;
+        QTest::newRow("hex") << "0x1A" << false << 0.0;
+        QTest::newRow("blank") << " 1" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("overflow") << "1e999" << false << 0.0;
+        QTest::newRow("letters") << "12a" << false << 0.0;
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, value);
+        const std::optional<double> parsed = mv::parsedecimal(text);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid)
+            QCOMPARE(*parsed, value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

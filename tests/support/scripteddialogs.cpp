@@ -1,0 +1,60 @@
+#include "scripteddialogs.h"
+
+ScriptedDialogs::ScriptedDialogs() { mv::setdialogs(this); }
+
+ScriptedDialogs::~ScriptedDialogs() { mv::setdialogs(nullptr); }
+
+QStringList ScriptedDialogs::messages() const
+{
+    QStringList texts;
+    for (const Shown &s : shown)
+        texts << s.text;
+    return texts;
+}
+
+void ScriptedDialogs::clear()
+{
+    shown.clear();
+    questions.clear();
+    prompts.clear();
+    maskedprompts.clear();
+    questionanswers.clear();
+    inputanswers.clear();
+    unanswered = 0;
+}
+
+void ScriptedDialogs::showmessage(const QString &text, mv::MessageKind kind)
+{
+    shown.append({text, kind});
+}
+
+mv::DialogButton ScriptedDialogs::question(const QString &text,
+                                           const QList<mv::DialogButton> &buttons)
+{
+    questions << text;
+    if (questionanswers.empty()) {
+        ++unanswered;
+        return buttons.contains(mv::DialogButton::Cancel) ? mv::DialogButton::Cancel
+                                                          : mv::DialogButton::No;
+    }
+    mv::DialogButton button = questionanswers.front();
+    questionanswers.pop_front();
+    return button;
+}
+
+bool ScriptedDialogs::inputquery(const QString &, const QString &prompt, QString &value,
+                                 bool masked)
+{
+    prompts << prompt;
+    maskedprompts << masked;
+    if (inputanswers.empty()) {
+        ++unanswered;
+        return false;
+    }
+    std::optional<QString> answer = inputanswers.front();
+    inputanswers.pop_front();
+    if (!answer)
+        return false;
+    value = *answer;
+    return true;
+}

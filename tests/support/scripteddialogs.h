@@ -1,0 +1,42 @@
+#pragma once
+// A dialog service for tests: records every text shown or asked and plays back
+// scripted answers, so no test ever blocks on a modal box.
+
+#include "dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+class ScriptedDialogs final : public mv::DialogService {
+public:
+    ScriptedDialogs();  // installs itself
+    ~ScriptedDialogs() override;  // restores the console service
+
+    struct Shown {
+        QString text;
+        mv::MessageKind kind;
+    };
+
+    // Answers for the next questions and input boxes, in order. An input answer
+    // of std::nullopt cancels the box.
+    void answer(mv::DialogButton button) { questionanswers.push_back(button); }
+    void answerinput(std::optional<QString> value) { inputanswers.push_back(std::move(value)); }
+
+    QStringList messages() const;   // texts of message boxes, in order
+    QStringList questions;          // texts of questions, in order
+    QStringList prompts;            // prompts of input boxes, in order
+    QList<bool> maskedprompts;      // whether each input box was masked
+    QList<Shown> shown;
+    int unanswered = 0;             // questions or inputs asked with no answer scripted
+    void clear();
+
+    void showmessage(const QString &text, mv::MessageKind kind) override;
+    mv::DialogButton question(const QString &text, const QList<mv::DialogButton> &buttons) override;
+    bool inputquery(const QString &caption, const QString &prompt, QString &value,
+                    bool masked) override;
+
+private:
+    std::deque<mv::DialogButton> questionanswers;
+    std::deque<std::optional<QString>> inputanswers;
+};

@@ -13,3 +13,6 @@ public:
 
 // Created at the main window's first show, freed at its close.
 inline TInitData *initdata = nullptr;
+
+// The language of captions and messages: "fr", "en" or "de".
+inline QString currentlanguage = QStringLiteral("fr");

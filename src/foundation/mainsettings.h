@@ -90,8 +90,9 @@ inline bool mysql55 = false;
 inline bool mysql56 = false;
 inline bool mysql57 = true;
 
-// Running values taken from the settings at start.
-inline QString reporttemplate;  // "mirevolanta_report_wgr.lrf" with charts, else "mirevolanta_report.lrf"
+// Running values taken from the settings at start. The template starts as the one
+// without chart, which a charts value that is no Boolean leaves in place.
+inline QString reporttemplate = QStringLiteral("mirevolanta_report.lrf");  // with charts: "mirevolanta_report_wgr.lrf"
 inline bool xywithreport = false;
 
 // The initialisation file, open only during the start-up reading.

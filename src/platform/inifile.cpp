@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace mv {
@@ -50,9 +51,15 @@ QString withoutlinebreaks(QString value)
 
 IniFile::IniFile(const QString &path) : filepath(path)
 {
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return;
+    if (info.isDir()) {
+        readfailed = true;
+        lasterror = QStringLiteral("a folder stands where the file should be");
+        return;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         readfailed = true;
         lasterror = QStringLiteral("the file could not be read: ") + file.errorString();

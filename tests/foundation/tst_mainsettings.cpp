@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(initdata->tolerance, 4.5f);
         QCOMPARE(fixture.dialogs.shown.size(), 1);
         QCOMPARE(fixture.dialogs.shown[0].kind, mv::MessageKind::Error);
-        QVERIFY2(fixture.dialogs.shown[0].text.contains(fixture.inipath()),
-                 qPrintable(fixture.dialogs.shown[0].text));
+        QCOMPARE(fixture.dialogs.shown[0].text,
+                 unwritablesettingsmessage(fixture.inipath(), "a folder stands where the file should be"));
         QVERIFY(!initdata->savesetting(1));
         QVERIFY(QFileInfo(fixture.inipath()).isDir());
     }

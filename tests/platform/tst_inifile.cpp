@@ -166,7 +166,7 @@ private slots:
         mv::IniFile file(path());
         QCOMPARE(file.value("settings", "a").has_value(), false);
         QVERIFY(!file.writestring("settings", "a", "1"));
-        QVERIFY(!file.errorstring().isEmpty());
+        QCOMPARE(file.errorstring(), QString("a folder stands where the file should be"));
         QVERIFY(QFileInfo(path()).isDir());
     }
 

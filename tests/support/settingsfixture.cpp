@@ -87,6 +87,6 @@ void resetsettingsstate()
     mysql55 = false;
     mysql56 = false;
     mysql57 = true;
-    reporttemplate.clear();
+    reporttemplate = QStringLiteral("mirevolanta_report.lrf");
     xywithreport = false;
 }

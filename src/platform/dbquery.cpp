@@ -22,6 +22,13 @@ QSqlDatabase connectedbase(const QString &connectionname, const QString &queryna
     return db;
 }
 
+// Qt binds a null text as NULL: an empty text is bound as a text.
+QVariant boundvalue(const QVariant &value)
+{
+    const bool nulltext = value.typeId() == QMetaType::QString && value.toString().isNull();
+    return nulltext ? QVariant(QString(QLatin1String(""))) : value;
+}
+
 QSqlQuery run(const QSqlDatabase &db, const DbStatement &statement)
 {
     QSqlQuery query(db);
@@ -32,7 +39,7 @@ QSqlQuery run(const QSqlDatabase &db, const DbStatement &statement)
     } else {
         ran = query.prepare(statement.text);
         for (const QVariant &value : statement.values)
-            query.addBindValue(value);
+            query.addBindValue(boundvalue(value));
         ran = ran && query.exec();
     }
     if (!ran)

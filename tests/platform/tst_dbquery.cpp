@@ -25,6 +25,7 @@ private slots:
     void fieldsbynameandindex();
     void emptyresultreadsnull();
     void boundvaluesroundtrip();
+    void emptytextisboundasatext();
     void executecountsrows();
     void errors_data();
     void errors();
@@ -148,6 +149,13 @@ void TestDbQuery::boundvaluesroundtrip()
     query->open();
     QCOMPARE(query->recordcount(), 1);
     QCOMPARE(query->field(0).toString(), name);
+}
+
+void TestDbQuery::emptytextisboundasatext()
+{
+    query->setsql(DbStatement("INSERT INTO people (First_name, Born) VALUES (?, ?)", {QString(), QVariant()}));
+    query->execute();
+    QCOMPARE(countrows("First_name = '' AND Born IS NULL"), 1);
 }
 
 void TestDbQuery::executecountsrows()

@@ -1,0 +1,122 @@
+// The catalogue's statements on the local SQLite table newresults.
+
+#include "sql.h"
+
+#include <QStringList>
+
+namespace {
+
+QString sqliteidentifier(const QString &name) { return quotedidentifier(name, QLatin1Char('"')); }
+
+const QStringList newresultcolumns = {
+    "testunit", "date", "location", "testeur", "temperature", "humidity", "sensitivity",
+    "protocole", "camera", "tolerance", "interpretation", "nominal", "minus_1tiers_ev",
+    "plus_1tiers_ev", "measured", "usernominal"};
+
+QString insertnewresulttext()
+{
+    QStringList columns, marks;
+    for (const QString &column : newresultcolumns) {
+        columns << sqliteidentifier(column);
+        marks << (column == QLatin1String("measured") ? QStringLiteral("0") : QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO newresults (%1) VALUES (%2)")
+        .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+SqlStatement ofunit(const QString &head, int protocole, int testunit)
+{
+    return {head + QStringLiteral(" FROM newresults WHERE protocole = ? AND testunit = ?"),
+            {protocole, testunit}};
+}
+
+} // namespace
+
+SqlStatement TMySQLSyntax::insertnewresult(const TNewResultRow &row)
+{
+    static const QString text = insertnewresulttext();
+    return {text,
+            {row.testunit, sqldatetime(row.date), row.location, row.testeur, row.temperature,
+             row.humidity, row.sensitivity, row.protocole, row.camera,
+             storeddecimal(row.tolerance), row.interpretation, storeddecimal(row.nominal),
+             storeddecimal(row.minus_1tiers_ev), storeddecimal(row.plus_1tiers_ev),
+             row.usernominal}};
+}
+
+SqlStatement TMySQLSyntax::updatemeasured(const QString &inrange, int testunit, float measured,
+                                          float nominal)
+{
+    return {QStringLiteral("UPDATE newresults SET measured = ?, inrange = ?"
+                           " WHERE nominal = ? AND testunit = ?"),
+            {storeddecimal(measured), inrange, storeddecimal(nominal), testunit}};
+}
+
+SqlStatement TMySQLSyntax::countdistincttestunits(int protocole, const QString &alias)
+{
+    return {QStringLiteral("SELECT count(DISTINCT testunit) AS %1 FROM newresults WHERE protocole = ?")
+                .arg(sqliteidentifier(alias)),
+            {protocole}};
+}
+
+SqlStatement TMySQLSyntax::selectdistincttestunits(int protocole, const QString &alias)
+{
+    return {QStringLiteral("SELECT DISTINCT testunit AS %1 FROM newresults WHERE protocole = ?"
+                           " ORDER BY testunit")
+                .arg(sqliteidentifier(alias)),
+            {protocole}};
+}
+
+SqlStatement TMySQLSyntax::selectdistincttestunitscamera(int protocole, const QString &alias1,
+                                                         const QString &alias2)
+{
+    return {QStringLiteral("SELECT DISTINCT testunit AS %1, camera AS %2 FROM newresults"
+                           " WHERE protocole = ? ORDER BY testunit")
+                .arg(sqliteidentifier(alias1), sqliteidentifier(alias2)),
+            {protocole}};
+}
+
+SqlStatement TMySQLSyntax::selectnominalmeasured(int protocole, int testunit)
+{
+    return ofunit(QStringLiteral("SELECT nominal AS valnom, measured AS valms"), protocole, testunit);
+}
+
+SqlStatement TMySQLSyntax::selecttestunitheader(int protocole, int testunit)
+{
+    return ofunit(QStringLiteral("SELECT date, location, camera, testeur"), protocole, testunit);
+}
+
+SqlStatement TMySQLSyntax::selectinterpretationtolerance(int protocole, int testunit)
+{
+    return ofunit(QStringLiteral("SELECT interpretation, tolerance"), protocole, testunit);
+}
+
+SqlStatement TMySQLSyntax::deletetestunit(int testunit)
+{
+    return {QStringLiteral("DELETE FROM newresults WHERE testunit = ?"), {testunit}};
+}
+
+SqlStatement TMySQLSyntax::selectallnewresults() { return {QStringLiteral("select * from newresults"), {}}; }
+
+SqlStatement TMySQLSyntax::pragmatableinfo(const QString &table)
+{
+    return {QStringLiteral("PRAGMA table_info(%1);").arg(sqliteidentifier(table)), {}};
+}
+
+SqlStatement TMySQLSyntax::pragmatablecolumns(const QString &table) { return pragmatableinfo(table); }
+
+SqlStatement TMySQLSyntax::selectalltestunits()
+{
+    return {QStringLiteral("select distinct testunit from newresults"), {}};
+}
+
+SqlStatement TMySQLSyntax::countunmeasuredprefix()
+{
+    return {QStringLiteral("SELECT count(*) AS CNTMES FROM newresults WHERE measured = 0 AND testunit = ?"), {}};
+}
+
+SqlStatement TMySQLSyntax::countmeasuresprefix()
+{
+    return {QStringLiteral("SELECT count(*) AS CNT FROM newresults WHERE testunit = ?"), {}};
+}
+
+SqlStatement TMySQLSyntax::deletetestunitprefix() { return {deletetestunit(0).text, {}}; }

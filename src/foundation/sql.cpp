@@ -1,6 +1,7 @@
 #include "sql.h"
 
 #include "numbers.h"
+#include "utilities.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -36,7 +37,12 @@ QString sqldatetime(const QDateTime &moment)
     return QLocale::c().toString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-double storeddecimal(float value) { return mv::roundhalfup(value, 2); }
+QVariant storeddecimal(const QString &label, int precision, float value)
+{
+    const std::optional<double> rounded =
+        mv::parsedecimal(floattostrfsafe(label, fffixed, precision, 2, value));
+    return rounded ? QVariant(*rounded) : QVariant(QMetaType::fromType<double>());
+}
 
 QString enginename(TTableEngine engine)
 {

@@ -30,8 +30,9 @@ bool execstatement(QSqlQuery &query, const SqlStatement &statement);
 QString quotedidentifier(const QString &name, QChar quote = QLatin1Char('`'));
 // A moment as the text both databases store: "yyyy-mm-dd hh:mm:ss".
 QString sqldatetime(const QDateTime &moment);
-// A decimal value of the local table: rounded half up to two decimals.
-double storeddecimal(float value);
+// A decimal value of the local table: rounded half up to two decimals. A value that
+// is no finite number is reported under the label and bound as NULL.
+QVariant storeddecimal(const QString &label, int precision, float value);
 
 // The closed sets the CREATE TABLE statements take their options from.
 enum class TTableEngine { myisam, innodb };
@@ -94,6 +95,11 @@ struct TNewResultRow {
     int interpretation = 0;
     float nominal = 0, minus_1tiers_ev = 0, plus_1tiers_ev = 0;
     QString usernominal;
+};
+
+// The filters of a test-unit search; "%" leaves tester, place or date out.
+struct TTestUnitSearch {
+    QString camera, protocole, testeur, location, date;
 };
 
 class TMySQLSyntax {
@@ -161,6 +167,8 @@ public:
     static SqlStatement selecttestunitheader(int protocole, int testunit);
     static SqlStatement selectinterpretationtolerance(int protocole, int testunit);
     static SqlStatement deletetestunit(int testunit);
+    // The date filter is read by texttodatetime; one that is no date raises EConvertError.
+    static SqlStatement searchtestunits(const TTestUnitSearch &search);
     static SqlStatement selectallnewresults();
     static SqlStatement pragmatableinfo(const QString &table);
     static SqlStatement pragmatablecolumns(const QString &table);

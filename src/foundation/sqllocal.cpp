@@ -2,6 +2,8 @@
 
 #include "sql.h"
 
+#include "utilities.h"
+
 #include <QStringList>
 
 namespace {
@@ -24,6 +26,8 @@ QString insertnewresulttext()
         .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
 
+const QString insertlabel = QStringLiteral("sql685");
+
 SqlStatement ofunit(const QString &head, int protocole, int testunit)
 {
     return {head + QStringLiteral(" FROM newresults WHERE protocole = ? AND testunit = ?"),
@@ -38,9 +42,10 @@ SqlStatement TMySQLSyntax::insertnewresult(const TNewResultRow &row)
     return {text,
             {row.testunit, sqldatetime(row.date), row.location, row.testeur, row.temperature,
              row.humidity, row.sensitivity, row.protocole, row.camera,
-             storeddecimal(row.tolerance), row.interpretation, storeddecimal(row.nominal),
-             storeddecimal(row.minus_1tiers_ev), storeddecimal(row.plus_1tiers_ev),
-             row.usernominal}};
+             storeddecimal(insertlabel, 5, row.tolerance), row.interpretation,
+             storeddecimal(insertlabel, 7, row.nominal),
+             storeddecimal(insertlabel, 7, row.minus_1tiers_ev),
+             storeddecimal(insertlabel, 7, row.plus_1tiers_ev), row.usernominal}};
 }
 
 SqlStatement TMySQLSyntax::updatemeasured(const QString &inrange, int testunit, float measured,
@@ -48,7 +53,8 @@ SqlStatement TMySQLSyntax::updatemeasured(const QString &inrange, int testunit, 
 {
     return {QStringLiteral("UPDATE newresults SET measured = ?, inrange = ?"
                            " WHERE nominal = ? AND testunit = ?"),
-            {storeddecimal(measured), inrange, storeddecimal(nominal), testunit}};
+            {storeddecimal(QStringLiteral("sql693"), 7, measured), inrange,
+             storeddecimal(QStringLiteral("sql694"), 7, nominal), testunit}};
 }
 
 SqlStatement TMySQLSyntax::countdistincttestunits(int protocole, const QString &alias)
@@ -93,6 +99,35 @@ SqlStatement TMySQLSyntax::selectinterpretationtolerance(int protocole, int test
 SqlStatement TMySQLSyntax::deletetestunit(int testunit)
 {
     return {QStringLiteral("DELETE FROM newresults WHERE testunit = ?"), {testunit}};
+}
+
+// A day without time, or midnight, also finds the rows that hold the day alone.
+SqlStatement TMySQLSyntax::searchtestunits(const TTestUnitSearch &search)
+{
+    const QString all = QStringLiteral("%");
+    SqlStatement statement{QStringLiteral("SELECT DISTINCT testunit FROM newresults"
+                                          " WHERE protocole = ? AND camera LIKE ?"),
+                           {search.protocole, all + search.camera + all}};
+    if (search.testeur != all) {
+        statement.text += QStringLiteral(" AND testeur = ?");
+        statement.values << search.testeur;
+    }
+    if (search.date != all) {
+        const QString moment = sqldatetime(texttodatetime(search.date));
+        if (moment.contains(QLatin1String("00:00:00"))) {
+            statement.text += QStringLiteral(" AND (date = ? OR date = ?)");
+            statement.values << moment << moment.left(10);
+        } else {
+            statement.text += QStringLiteral(" AND date = ?");
+            statement.values << moment;
+        }
+    }
+    if (search.location != all) {
+        statement.text += QStringLiteral(" AND location = ?");
+        statement.values << search.location;
+    }
+    statement.text += QStringLiteral(" ORDER BY testunit");
+    return statement;
 }
 
 SqlStatement TMySQLSyntax::selectallnewresults() { return {QStringLiteral("select * from newresults"), {}}; }

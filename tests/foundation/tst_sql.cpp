@@ -1,6 +1,7 @@
 // The statement catalogue without any MySQL connection, and its statements on the
 // local table run against a copy of the shipped SQLite file.
 
+#include "errors.h"
 #include "sql.h"
 
 #include <QFile>
@@ -52,6 +53,37 @@ TNewResultRow rowof(int testunit, int protocole, float nominal)
     row.plus_1tiers_ev = nominal * 1.2598919f;
     row.usernominal = " 1/1024 sec";
     return row;
+}
+
+// Two rows per unit: 1 Leica IIIa, Ann Lee, Lyon, 5 March 14:07:09; 2 as 1 but
+// l'Isle "sur" and Bob; 3 at midnight; 4 a Fed camera of Ann Lee; 5 the day alone;
+// 6 another day; 7 protocol 2.
+void searchfixture()
+{
+    run({"DELETE FROM newresults", {}});
+    struct Unit {
+        int unit, protocole;
+        const char *camera, *testeur, *location, *date;
+    };
+    const Unit fixture[] = {
+        {1, 1, "Leica_IIIa", "Ann Lee", "Lyon", "2024-03-05 14:07:09"},
+        {2, 1, "Leica_IIIa", "Bob", "l'Isle \"sur\"", "2024-03-05 14:07:09"},
+        {3, 1, "Leica_IIIa", "Bob", "Lyon", "2024-03-05 00:00:00"},
+        {4, 1, "FED_2", "Ann Lee", "Lyon", "2024-03-05 14:07:09"},
+        {5, 1, "Leica_IIIa", "Bob", "Lyon", "2024-03-05"},
+        {6, 1, "Leica_IIIa", "Bob", "Lyon", "2024-03-06 00:00:00"},
+        {7, 2, "Leica_IIIa", "Ann Lee", "Lyon", "2024-03-05 14:07:09"},
+    };
+    for (const Unit &u : fixture)
+        for (float nominal : {1000.0f, 500.0f}) {
+            TNewResultRow row = rowof(u.unit, u.protocole, nominal);
+            row.camera = u.camera;
+            row.testeur = u.testeur;
+            row.location = u.location;
+            run(TMySQLSyntax::insertnewresult(row));
+        }
+    for (const Unit &u : fixture)
+        run({"UPDATE newresults SET date = ? WHERE testunit = ?", {QString(u.date), u.unit}});
 }
 
 } // namespace
@@ -244,6 +276,49 @@ private slots:
                                        "plus_1tiers_ev FLOAT", "measured FLOAT", "inrange CHAR(2)",
                                        "testeur VARCHAR", "temperature VARCHAR", "humidity VARCHAR",
                                        "sensitivity VARCHAR", "tolerance float", "interpretation INTEGER"}));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<QString>("protocole");
+        QTest::addColumn<QString>("testeur");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QList<int>>("units");
+        // Units 1..6 of protocol 1, unit 7 of protocol 2 (see searchfixture).
+        QTest::newRow("all filters %") << "%" << "1" << "%" << "%" << "%" << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("camera part") << "IIIa" << "1" << "%" << "%" << "%" << QList<int>{1, 2, 3, 5, 6};
+        QTest::newRow("camera _ is a wildcard") << "F_" << "1" << "%" << "%" << "%" << QList<int>{4};
+        QTest::newRow("other protocol") << "%" << "2" << "%" << "%" << "%" << QList<int>{7};
+        QTest::newRow("tester") << "%" << "1" << "Ann Lee" << "%" << "%" << QList<int>{1, 4};
+        QTest::newRow("location with quotes") << "%" << "1" << "%" << "l'Isle \"sur\"" << "%" << QList<int>{2};
+        QTest::newRow("a day without time") << "%" << "1" << "%" << "%" << "05-03-2024" << QList<int>{3, 5};
+        QTest::newRow("midnight") << "%" << "1" << "%" << "%" << "05-03-2024 00:00:00" << QList<int>{3, 5};
+        QTest::newRow("a time other than midnight") << "%" << "1" << "%" << "%" << "05-03-2024 14:07:09" << QList<int>{1, 2, 4};
+        QTest::newRow("all filters") << "Leica" << "1" << "Ann Lee" << "Lyon" << "05-03-2024 14:07:09" << QList<int>{1};
+        QTest::newRow("none") << "Leica" << "1" << "Carl" << "%" << "%" << QList<int>{};
+    }
+    void search()
+    {
+        QFETCH(QString, camera);
+        QFETCH(QString, protocole);
+        QFETCH(QString, testeur);
+        QFETCH(QString, location);
+        QFETCH(QString, date);
+        QFETCH(QList<int>, units);
+        searchfixture();
+        QSqlQuery found = run(TMySQLSyntax::searchtestunits({camera, protocole, testeur, location, date}));
+        QList<int> result;
+        while (found.next())
+            result << found.value(0).toInt();
+        QCOMPARE(result, units);
+    }
+
+    void searchbaddate()
+    {
+        QVERIFY_THROWS_EXCEPTION(EConvertError,
+                                 TMySQLSyntax::searchtestunits({"%", "1", "%", "%", "32-13-2024"}));
     }
 
     void cleanupTestCase()

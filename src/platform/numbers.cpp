@@ -79,6 +79,14 @@ QString shorttext(double value)
     return QString::fromLatin1(buffer, int(result.ptr - buffer));
 }
 
+QString generaltext(double value, int significantdigits)
+{
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                significantdigits);
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
 std::optional<double> parsedecimal(const QString &text)
 {
     static const QRegularExpression decimal(

@@ -18,6 +18,10 @@ double roundhalfup(float value, int decimals);
 // Shortest text that reads back as the same value ("0.1", "32000", "1e-07").
 QString shorttext(double value);
 
+// At most the given significant digits, trailing zeros dropped (2.5 with 15 gives
+// "2.5", 2.3f with 15 gives "2.29999995231628").
+QString generaltext(double value, int significantdigits);
+
 // A decimal number written with "." (optional sign, digits, optional fraction and
 // exponent). "nan", "inf", hexadecimal, blanks and "," are refused.
 std::optional<double> parsedecimal(const QString &text);

@@ -71,6 +71,23 @@ private slots:
         if (valid)
             QCOMPARE(*parsed, value);
     }
+
+    void general_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trailing zeros dropped") << double(2.5f) << "2.5";
+        QTest::newRow("whole") << 10.0 << "10";
+        QTest::newRow("single precision shows its digits") << double(2.3f) << "2.29999995231628";
+        QTest::newRow("rounded at the last digit") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("small") << 1e-7 << "1e-07";
+    }
+    void general()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(mv::generaltext(value, 15), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumbers)

@@ -221,10 +221,10 @@ int TDataModule2::newtestunit()
         results.rollback();
         throw;
     }
-    const bool stored = insert_testunit(unit);
-    results.rollback();
-    if (!stored)
+    if (!insert_testunit(unit)) {
+        results.rollback();  // a refused protocol leaves the transaction open
         return 0;
+    }
     testinfo->settestunit(unit);
     return unit;
 }

@@ -17,6 +17,7 @@ class QSqlQuery;
 struct SqlStatement {
     QString text;
     QVariantList values;  // bound in order to the "?" of the text
+    bool secret = false;  // holds a credential: its errors never quote the statement
 };
 
 // Binds the values to the placeholders of a prepared query, in order. An empty
@@ -152,6 +153,9 @@ public:
     static SqlStatement updatetest(int idtest, const TTestRecord &test);
     static SqlStatement deletetest(int idtest);
     static SqlStatement selecttestsofprotocol(int idprotocol);
+    // The camera's id comes from selectcameraid, run by the data module
+    // (counttestsprotocolcamera): the catalogue itself runs no query.
+    static SqlStatement selecttestsofprotocolcamera(int idprotocol, int idcamera);
     // Date separator "-" and short date format "yyyy-mm-dd"; the rest unchanged.
     static void sqldatesettings(TFormatSettings &settings);
 

@@ -201,6 +201,12 @@ SqlStatement TMySQLSyntax::selecttestsofprotocol(int idprotocol)
     return wherekey(QStringLiteral("SELECT * FROM `tests`"), "idprotocol", idprotocol);
 }
 
+SqlStatement TMySQLSyntax::selecttestsofprotocolcamera(int idprotocol, int idcamera)
+{
+    return {QStringLiteral("SELECT * FROM `tests` WHERE `idprotocol` = ? AND `idcamera` = ?"),
+            {idprotocol, idcamera}};
+}
+
 void TMySQLSyntax::sqldatesettings(TFormatSettings &settings)
 {
     settings.dateseparator = QLatin1Char('-');

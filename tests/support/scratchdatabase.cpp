@@ -53,3 +53,21 @@ QString ScratchDatabase::uniquename(const QString &prefix)
                            + QString::number(QRandomGenerator::global()->generate(), 36);
     return (prefix + QLatin1Char('_') + suffix).left(32);
 }
+
+ScratchAccount::ScratchAccount(const ScratchDatabase &scratch, const QString &secret)
+    : user(ScratchDatabase::uniquename(QStringLiteral("mvu"))), password(secret), server(scratch)
+{
+    QSqlQuery create(server.admin());
+    create.prepare(QStringLiteral("CREATE USER ?@'%' IDENTIFIED BY ?"));
+    create.addBindValue(user);
+    create.addBindValue(password);
+    if (!create.exec())
+        qWarning("scratch account: %s", qPrintable(create.lastError().text()));
+}
+
+ScratchAccount::~ScratchAccount() { server.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(user)); }
+
+bool ScratchAccount::grant(const QString &privileges, const QString &on) const
+{
+    return server.exec(QStringLiteral("GRANT %1 ON %2 TO '%3'@'%'").arg(privileges, on, user));
+}

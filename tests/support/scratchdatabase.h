@@ -30,3 +30,21 @@ private:
     QString database;
     QString connectionname;
 };
+
+// An account of its own on the sandbox (user@'%'), dropped when the object goes.
+class ScratchAccount {
+public:
+    ScratchAccount(const ScratchDatabase &scratch, const QString &password);
+    ~ScratchAccount();
+    ScratchAccount(const ScratchAccount &) = delete;
+    ScratchAccount &operator=(const ScratchAccount &) = delete;
+
+    // Grants the privileges on the object ("db.table", "`db`.*") to the account.
+    bool grant(const QString &privileges, const QString &on) const;
+
+    const QString user;
+    const QString password;
+
+private:
+    const ScratchDatabase &server;
+};

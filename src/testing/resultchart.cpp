@@ -21,7 +21,7 @@
 namespace {
 
 constexpr QSize chartsize(1000, 400);
-constexpr int verticallabelsabove = 15;  // rows of a unit whose speeds are written upwards
+constexpr int verticallabelsabove = 15;  // a unit of more rows has its speeds written upwards
 constexpr int upwards = -90;
 
 QColor bgrcolor(qint32 value)

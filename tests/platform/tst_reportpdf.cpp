@@ -83,6 +83,15 @@ private slots:
         QCOMPARE(at(135, 93), QColor(255, 0, 0));
     }
 
+    void nothingprepared()
+    {
+        mv::Report unprepared;
+        unprepared.settemplate(*mv::parsereporttemplate(samplereporttemplate(), folder.path()).reporttemplate);
+        const QString path = folder.filePath("unprepared.pdf");
+        QVERIFY(!unprepared.writepdf(path));
+        QVERIFY(!QFile::exists(path));
+    }
+
     void unwritablepath()
     {
         const QString path = folder.filePath("no such folder/report.pdf");

@@ -30,7 +30,10 @@ bool Report::prepare()
     return true;
 }
 
-bool Report::writepdf(const QString &path) const { return writereportpdf(pages, path); }
+bool Report::writepdf(const QString &path) const
+{
+    return !pages.pages.isEmpty() && writereportpdf(pages, path);
+}
 
 bool Report::showreport(QWidget *parent)
 {

@@ -36,7 +36,8 @@ public:
     bool prepare();
     const PreparedReport &prepared() const { return pages; }
 
-    // Writes the prepared pages as a PDF file; false when it cannot be written.
+    // Writes the prepared pages as a PDF file; false when nothing was prepared or
+    // the file cannot be written.
     bool writepdf(const QString &path) const;
     // Prepares and shows the preview modally (through showmodal); false without a
     // template.

@@ -1,13 +1,13 @@
 #include "scriptedmodal.h"
 
-#include "modaldialog.h"
+#include "modal.h"
 
 ScriptedModal::ScriptedModal()
 {
-    mv::setmodalhook([this](QDialog &dialog) { return run(dialog); });
+    mv::setmodalrunner([this](QDialog &dialog) { return run(dialog); });
 }
 
-ScriptedModal::~ScriptedModal() { mv::setmodalhook({}); }
+ScriptedModal::~ScriptedModal() { mv::setmodalrunner({}); }
 
 int ScriptedModal::run(QDialog &dialog)
 {

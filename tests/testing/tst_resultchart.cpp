@@ -1,7 +1,7 @@
 // The result chart window: its four series from a unit's rows, the rows drawn, and what
 // ok, close and cancel leave in chartbitmap and return to the report.
 
-#include "modaldialog.h"
+#include "modal.h"
 #include "msgcatalog.h"
 #include "resultchart.h"
 #include "scripteddialogs.h"

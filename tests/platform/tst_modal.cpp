@@ -1,22 +1,22 @@
-// Modal showing through the replaceable helper: the hook in tests, the modal loop
+// Modal showing through the replaceable runner: the runner in tests, the modal loop
 // without one.
 
-#include "modaldialog.h"
+#include "modal.h"
 
 #include <QDialog>
 #include <QTimer>
 #include <QtTest>
 
-class TestModaldialog : public QObject {
+class TestModal : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { mv::setmodalhook({}); }
+    void cleanup() { mv::setmodalrunner({}); }
 
-    void hook()
+    void runner()
     {
         QDialog dialog;
         QDialog *seen = nullptr;
-        mv::setmodalhook([&](QDialog &d) {
+        mv::setmodalrunner([&](QDialog &d) {
             seen = &d;
             return 42;
         });
@@ -27,8 +27,8 @@ private slots:
 
     void modalloop()
     {
-        mv::setmodalhook([](QDialog &) { return 42; });
-        mv::setmodalhook({});
+        mv::setmodalrunner([](QDialog &) { return 42; });
+        mv::setmodalrunner({});
         QDialog dialog;
         bool modal = false;
         QTimer::singleShot(0, &dialog, [&] {
@@ -40,5 +40,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModaldialog)
-#include "tst_modaldialog.moc"
+QTEST_MAIN(TestModal)
+#include "tst_modal.moc"

@@ -16,38 +16,38 @@ template <typename T> std::string shortestfixed(T value)
     return std::string(buffer, result.ptr);
 }
 
-// Adds one to the last digit of a string of decimal digits, carrying to the left.
-void incrementdigits(std::string &digits)
+// Adds one to the last digit of a text of decimal digits, carrying to the left.
+void incrementdigits(QByteArray &digits)
 {
-    for (auto i = digits.size(); i-- > 0;) {
+    for (qsizetype i = digits.size(); i-- > 0;) {
         if (digits[i] < '9') {
             ++digits[i];
             return;
         }
         digits[i] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    digits.prepend('1');
 }
 
-QString roundedtext(std::string text, int decimals)
+QString roundedtext(const std::string &shortest, int decimals)
 {
-    bool negative = !text.empty() && text[0] == '-';
+    QByteArray text = QByteArray::fromStdString(shortest);
+    const bool negative = text.startsWith('-');
     if (negative)
-        text.erase(0, 1);
-    auto point = text.find('.');
-    std::string whole = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    bool roundup = fraction.size() > size_t(decimals) && fraction[size_t(decimals)] >= '5';
-    fraction.resize(size_t(decimals), '0');
-    std::string digits = whole + fraction;
+        text.remove(0, 1);
+    const qsizetype point = text.indexOf('.');
+    const QByteArray whole = point < 0 ? text : text.left(point);
+    QByteArray fraction = point < 0 ? QByteArray() : text.mid(point + 1);
+    const bool roundup = fraction.size() > decimals && fraction[decimals] >= '5';
+    fraction = fraction.left(decimals).leftJustified(decimals, '0');
+    QByteArray digits = whole + fraction;
     if (roundup)
         incrementdigits(digits);
-    std::string result = digits.substr(0, digits.size() - size_t(decimals));
+    QByteArray result = digits.left(digits.size() - decimals);
     if (decimals > 0)
-        result += "." + digits.substr(digits.size() - size_t(decimals));
-    if (negative && digits.find_first_not_of('0') != std::string::npos)
-        result.insert(result.begin(), '-');
-    return QString::fromStdString(result);
+        result += '.' + digits.right(decimals);
+    const bool zero = digits.count('0') == digits.size();
+    return QString::fromLatin1((negative && !zero ? "-" : "") + result);
 }
 
 template <typename T> QString fixedtextof(T value, int decimals)

@@ -1,0 +1,384 @@
+// The local store with 1 000, 10 000 and 100 000 stored units of mixed protocols,
+// each routine beside the same statements run straight through the sqlite3 C API
+// (the floor). Units cycle through protocols 1 .. 10; a camera has 100 units, ten of
+// each protocol.
+
+#include "acceptableband.h"
+#include "mainprotocols.h"
+#include "mainsettings.h"
+#include "numbers.h"
+#include "sqliteaccess.h"
+#include "maintestrecords.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int recordedprotocol = Pk7;
+
+int protocolofunit(int unit) { return 1 + (unit - 1) % 10; }
+QString cameraofunit(int unit) { return QStringLiteral("Cam%1#").arg((unit - 1) / 100, 5, 10, QLatin1Char('0')); }
+
+// A unit of the recorded protocol near the middle of the store, and its camera.
+int middleunit(int units) { return (units / 2 / 10) * 10 + recordedprotocol; }
+
+void check(int code, sqlite3 *db)
+{
+    if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// A statement of the C API, prepared once.
+class RawStatement {
+public:
+    RawStatement(sqlite3 *db, const QString &text) : db(db)
+    {
+        check(sqlite3_prepare_v2(db, text.toUtf8().constData(), -1, &statement, nullptr), db);
+    }
+    ~RawStatement() { sqlite3_finalize(statement); }
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+
+    // Binds the values (texts, integers, doubles) and steps through every row.
+    int run(const QVariantList &values, const std::function<void(sqlite3_stmt *)> &eachrow = {})
+    {
+        sqlite3_reset(statement);
+        for (int i = 0; i < values.size(); ++i)
+            bind(i + 1, values[i]);
+        int rows = 0, code;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            ++rows;
+            if (eachrow)
+                eachrow(statement);
+        }
+        check(code, db);
+        return rows;
+    }
+
+private:
+    void bind(int index, const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Int: sqlite3_bind_int(statement, index, value.toInt()); break;
+        case QMetaType::Double: sqlite3_bind_double(statement, index, value.toDouble()); break;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    sqlite3 *db;
+    sqlite3_stmt *statement = nullptr;
+};
+
+class RawConnection {
+public:
+    explicit RawConnection(const QString &path)
+    {
+        check(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+        sqlite3_busy_timeout(db, 2000);
+    }
+    ~RawConnection() { sqlite3_close(db); }
+    void exec(const char *text) { check(sqlite3_exec(db, text, nullptr, nullptr, nullptr), db); }
+    sqlite3 *db = nullptr;
+};
+
+QVariantList insertvalues(const TNewResultRow &row) { return TMySQLSyntax::insertnewresult(row).values; }
+
+TNewResultRow rowofunit(int unit, const TSpeedRow &speed)
+{
+    TNewResultRow row;
+    row.testunit = unit;
+    row.date = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+    row.location = QStringLiteral("Lyon");
+    row.testeur = QStringLiteral("Ann Lee");
+    row.temperature = QStringLiteral("21");
+    row.humidity = QStringLiteral("40%");
+    row.sensitivity = QStringLiteral("100");
+    row.protocole = protocolofunit(unit);
+    row.camera = cameraofunit(unit);
+    row.tolerance = 2.5f;
+    row.interpretation = 1;
+    row.nominal = speed.nominal;
+    row.minus_1tiers_ev = minimumacceptable(speed.nominal);
+    row.plus_1tiers_ev = maximumacceptable(speed.nominal);
+    row.usernominal = speed.caption.toString();
+    return row;
+}
+
+double measuredof(int unit, float nominal) { return mv::roundhalfup(nominal * (1 + (unit % 7) / 100.0f), 2); }
+
+// Fills a copy of the shipped file with the units, each speed measured.
+void fillstore(const QString &path, int units)
+{
+    QFile::copy(QStringLiteral(MIREVOLANTA_BUILT_RESOURCES "/dbmirevolanta.sqlite"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    RawConnection raw(path);
+    raw.exec("BEGIN");
+    RawStatement insert(raw.db, TMySQLSyntax::insertnewresult({}).text);
+    RawStatement update(raw.db, QStringLiteral("UPDATE newresults SET measured = ?, inrange = 'in'"
+                                               " WHERE rowid = last_insert_rowid()"));
+    for (int unit = 1; unit <= units; ++unit)
+        for (const TSpeedRow &speed : protocoltable(protocolofunit(unit))->rows) {
+            insert.run(insertvalues(rowofunit(unit, speed)));
+            update.run({measuredof(unit, speed.nominal)});
+        }
+    raw.exec("COMMIT");
+}
+
+// One run folder per size, filled once; the store is opened on the folder asked for.
+class Stores {
+public:
+    Stores()
+    {
+        initdata = new TInitData;
+        initdata->tolerance = 2.5f;
+        initdata->interpretation = 1;
+        testinfo = new TTestInfo(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        testinfo->setidprotocol(recordedprotocol);
+        testinfo->setcamera(QStringLiteral("Bench"));
+        restorinfo = new TRestorInfo(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        restorinfo->setmatchingmode(2);
+        restorinfo->setnbexceptions(23);
+    }
+
+    TDataModule2 &open(int units)
+    {
+        if (openunits == units)
+            return *store;
+        store.reset();
+        auto &folder = folders[units];
+        if (!folder) {
+            folder = std::make_unique<QTemporaryDir>();
+            fillstore(folder->filePath(QStringLiteral("dbmirevolanta.sqlite")), units);
+        }
+        QDir::setCurrent(folder->path());
+        store = std::make_unique<TDataModule2>();
+        if (store->opensqlitedb() != 0)
+            throw std::runtime_error("the store does not open");
+        openunits = units;
+        return *store;
+    }
+
+private:
+    std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<TDataModule2> store;
+    int openunits = 0;
+};
+
+// Made and freed by main, while the application object lives.
+std::unique_ptr<Stores> benchstores;
+
+Stores &stores() { return *benchstores; }
+
+QList<TMeasuredValue> recordingof(int unit)
+{
+    QList<TMeasuredValue> values;
+    for (const TSpeedRow &speed : protocoltable(recordedprotocol)->rows)
+        values << TMeasuredValue{QStringLiteral("A+"), float(measuredof(unit + 1, speed.nominal)), speed.nominal};
+    return values;
+}
+
+QStringList nominallabels()
+{
+    QStringList labels;
+    for (const TSpeedRow &speed : protocoltable(recordedprotocol)->rows)
+        labels << nominaltext(speed.nominal);
+    return labels;
+}
+
+TTestUnitSearch searchofcamera(int units)
+{
+    return {cameraofunit(middleunit(units)), QString::number(recordedprotocol), QStringLiteral("%"),
+            QStringLiteral("%"), QStringLiteral("%")};
+}
+
+void BM_newtestunit(benchmark::State &state)
+{
+    TDataModule2 &store = stores().open(int(state.range(0)));
+    for (auto _ : state) {
+        const int unit = store.newtestunit();
+        state.PauseTiming();
+        testinfo->settestunit(unit);
+        store.deletecurrenttestunit();
+        state.ResumeTiming();
+    }
+}
+
+// The rows newtestunit inserts for testinfo, the unit number left to set.
+QList<QVariantList> newunitvalues()
+{
+    QList<QVariantList> rows;
+    for (const TSpeedRow &speed : protocoltable(recordedprotocol)->rows) {
+        TNewResultRow row = rowofunit(0, speed);
+        row.protocole = recordedprotocol;
+        row.camera = testinfo->getcamera();
+        rows << insertvalues(row);
+    }
+    return rows;
+}
+
+void BM_newtestunit_floor(benchmark::State &state)
+{
+    stores().open(int(state.range(0)));
+    RawConnection raw(TDataModule2::databasefilepath());
+    RawStatement last(raw.db, QStringLiteral("SELECT max(testunit) FROM newresults"));
+    RawStatement insert(raw.db, TMySQLSyntax::insertnewresult({}).text);
+    RawStatement remove(raw.db, TMySQLSyntax::deletetestunit(0).text);
+    QList<QVariantList> rows = newunitvalues();
+    for (auto _ : state) {
+        raw.exec("BEGIN IMMEDIATE");
+        int unit = 0;
+        last.run({}, [&](sqlite3_stmt *row) { unit = sqlite3_column_int(row, 0) + 1; });
+        for (QVariantList &values : rows) {
+            values[0] = unit;
+            insert.run(values);
+        }
+        raw.exec("COMMIT");
+        state.PauseTiming();
+        remove.run({unit});
+        state.ResumeTiming();
+    }
+}
+
+void BM_recording(benchmark::State &state)
+{
+    const int units = int(state.range(0));
+    TDataModule2 &store = stores().open(units);
+    const int unit = middleunit(units);
+    const QList<TMeasuredValue> values = recordingof(unit);
+    for (auto _ : state)
+        if (!store.savemeasuredvalues(unit, values).committed)
+            state.SkipWithError("recording not committed");
+}
+
+void BM_recording_onecommitperspeed(benchmark::State &state)
+{
+    const int units = int(state.range(0));
+    TDataModule2 &store = stores().open(units);
+    const int unit = middleunit(units);
+    const QList<TMeasuredValue> values = recordingof(unit);
+    for (auto _ : state)
+        for (const TMeasuredValue &value : values)
+            store.savemeasured(value.inrange, unit, value.measured, value.nominal);
+}
+
+void BM_recording_floor(benchmark::State &state)
+{
+    const int units = int(state.range(0));
+    stores().open(units);
+    const int unit = middleunit(units);
+    const QList<TMeasuredValue> values = recordingof(unit);
+    RawConnection raw(TDataModule2::databasefilepath());
+    RawStatement update(raw.db, TMySQLSyntax::updatemeasured({}, 0, 0, 0).text);
+    QList<QVariantList> bound;
+    for (const TMeasuredValue &value : values)
+        bound << TMySQLSyntax::updatemeasured(value.inrange, unit, value.measured, value.nominal).values;
+    for (auto _ : state) {
+        raw.exec("BEGIN IMMEDIATE");
+        for (const QVariantList &row : bound)
+            update.run(row);
+        raw.exec("COMMIT");
+    }
+}
+
+void BM_retrievetestunitwresults(benchmark::State &state)
+{
+    const int units = int(state.range(0));
+    TDataModule2 &store = stores().open(units);
+    const TTestUnitSearch search = searchofcamera(units);
+    matchprotocolid = recordedprotocol;
+    resultvalues7 = nominallabels();
+    int first = 0;
+    for (auto _ : state)
+        if (store.retrievetestunitwresults(search, first) != 10)
+            state.SkipWithError("not the camera's 10 units");
+}
+
+void BM_retrievetestunitwresults_floor(benchmark::State &state)
+{
+    const int units = int(state.range(0));
+    stores().open(units);
+    const TTestUnitSearch search = searchofcamera(units);
+    RawConnection raw(TDataModule2::databasefilepath());
+    const SqlStatement searchstatement = TMySQLSyntax::searchtestunits(search);
+    RawStatement find(raw.db, searchstatement.text);
+    RawStatement values(raw.db, TMySQLSyntax::selectnominalmeasured(0, 0).text);
+    for (auto _ : state) {
+        QList<int> candidates;
+        find.run(searchstatement.values, [&](sqlite3_stmt *row) { candidates << sqlite3_column_int(row, 0); });
+        double sum = 0;
+        for (int unit : candidates)
+            values.run({recordedprotocol, unit}, [&](sqlite3_stmt *row) { sum += sqlite3_column_double(row, 1); });
+        benchmark::DoNotOptimize(sum);
+        if (candidates.size() != 10)
+            state.SkipWithError("not the camera's 10 units");
+    }
+}
+
+void BM_displaymeasured(benchmark::State &state)
+{
+    const int units = int(state.range(0));
+    TDataModule2 &store = stores().open(units);
+    const int unit = middleunit(units);
+    const QStringList labels = nominallabels();
+    for (auto _ : state)
+        if (store.displaymeasured(labels, 0, 0, unit, recordedprotocol).size() != 23)
+            state.SkipWithError("not 23 values placed");
+}
+
+void BM_displaymeasured_floor(benchmark::State &state)
+{
+    const int units = int(state.range(0));
+    stores().open(units);
+    const int unit = middleunit(units);
+    RawConnection raw(TDataModule2::databasefilepath());
+    RawStatement values(raw.db, TMySQLSyntax::selectnominalmeasured(0, 0).text);
+    for (auto _ : state) {
+        double sum = 0;
+        values.run({recordedprotocol, unit}, [&](sqlite3_stmt *row) {
+            sum += sqlite3_column_double(row, 0) + sqlite3_column_double(row, 1);
+        });
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_newtestunit)->Apply(sizes);
+BENCHMARK(BM_newtestunit_floor)->Apply(sizes);
+BENCHMARK(BM_recording)->Apply(sizes);
+BENCHMARK(BM_recording_floor)->Apply(sizes);
+BENCHMARK(BM_recording_onecommitperspeed)->Apply(sizes);
+BENCHMARK(BM_retrievetestunitwresults)->Apply(sizes);
+BENCHMARK(BM_retrievetestunitwresults_floor)->Apply(sizes);
+BENCHMARK(BM_displaymeasured)->Apply(sizes);
+BENCHMARK(BM_displaymeasured_floor)->Apply(sizes);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchstores = std::make_unique<Stores>();
+    benchmark::RunSpecifiedBenchmarks();
+    benchstores.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,199 @@
+#pragma once
+// The MySQL data module: the two connections (one per MySQL version mode), a query
+// and a data source per table, the special query for one-off statements, and the
+// routines the windows run on them. Windows bind their grids and edits to the data
+// sources (DataSourceowners, ...).
+
+#include "dbconnection.h"
+#include "dbdatasource.h"
+#include "dberror.h"
+#include "dbquery.h"
+#include "errors.h"
+#include "sql.h"
+
+#include <QObject>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QAbstractItemModel;
+
+// "1" while connected to the server, "0" after a disconnection; empty before either.
+inline QString serverstate;
+// The last connection used the stored password (true) or a typed one (false).
+inline bool passwordfromini = false;
+// Per mode, three states: 0 never connected, 1 connected, 2 disconnected.
+inline std::array<int, 3> connstate56{0, 0, 0};
+inline std::array<int, 3> connstate57{0, 0, 0};
+// The program's five tables, and those of them "show tables" found (same positions).
+inline const QStringList tablenames{QStringLiteral("testers"), QStringLiteral("owners"),
+                                    QStringLiteral("tests"), QStringLiteral("protocols"),
+                                    QStringLiteral("cameras")};
+inline QStringList tablespresent{QString(), QString(), QString(), QString(), QString()};
+
+// A host name or address that could not be resolved.
+class ESocketError : public TProgramError {
+public:
+    explicit ESocketError(const QString &message) : TProgramError("ESocketError", message) {}
+};
+
+// True when the MySQL client driver is available and loads.
+bool findmysqllib();
+
+class TDataModule1 : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule1(QObject *parent = nullptr);
+    ~TDataModule1() override;
+
+    mv::DbConnection Z56Connection;
+    mv::DbConnection Z57Connection;
+    mv::DbQuery *ZQueryconnect1;
+    mv::DbQuery *ZQueryconnect2;
+    mv::DbQuery *ZQuerycameras;
+    mv::DbQuery *ZQuerytesters;
+    mv::DbQuery *ZQuerytests;
+    mv::DbQuery *ZQueryprotocoles;
+    mv::DbQuery *ZQueryowners;
+    mv::DbQuery *ZQueryspecial;  // replaced by a fresh one after an error of openspecial
+    mv::DbDataSource *DataSourcecameras;
+    mv::DbDataSource *DataSourcetesters;
+    mv::DbDataSource *DataSourcetests;
+    mv::DbDataSource *DataSourceprotocoles;
+    mv::DbDataSource *DataSourceowners;
+    mv::DbDataSource *DataSourcespecial;
+
+    // Connections (dataaccessconnect.cpp).
+    bool connect56();
+    bool connect57();
+    void disconnect56();
+    void disconnect57();
+    void disconnectmysql();
+    bool checkconnectparams(const QString &user, const QString &database, const QString &host);
+    void setconnectedstate();
+    void setdisconnectedstate();
+    bool pingmysql();
+    bool commitmysql();
+    bool rollbackmysql();
+
+    // Binding: 0 cameras, 1 testers, 2 tests, 3 protocols, 4 owners, 5 special.
+    void setqueryconnection(int index);
+    void bindqueries();
+
+    // The special query (dataaccessspecial.cpp).
+    bool openspecial(const SqlStatement &sql);
+    int specialint(const SqlStatement &sql);
+    void specialstring(const SqlStatement &sql, QString &text);
+    void serverversion(QString &text);
+    int mysqlcolumnsize(const QString &table, const QString &column, const QString &schema);
+    int mysqlcolumncount(const QString &table, const QString &schema);
+    int counttestsprotocol(int idprotocol);
+    int counttestsprotocolcamera(int idprotocol, const QString &modelandidbody);
+    int countprotocols();
+
+    // The table builder (dataaccessspecial.cpp).
+    void changeengine(TTableEngine engine);
+    bool execcreatetesters(const SqlStatement &sql);
+    bool execcreateowners(const SqlStatement &sql);
+    bool execcreateprotocols(const SqlStatement &sql);
+    bool execinsertprotocols(const SqlStatement &sql);
+    bool execcreatecameras(const SqlStatement &sql);
+    bool execcreatetests(const SqlStatement &sql);
+    bool execdroptests(const SqlStatement &sql);
+    bool execdropowners(const SqlStatement &sql);
+    bool execdroptesters(const SqlStatement &sql);
+    bool execdropprotocols(const SqlStatement &sql);
+    bool execdropcameras(const SqlStatement &sql);
+    void execcreatedatabase(const SqlStatement &sql);
+    void execusedatabase(const SqlStatement &sql);
+
+    // Which of the five tables the list of "show tables" holds.
+    bool checktables(const QStringList &names, int &count1, int &count2);
+
+    // Host names and addresses (dataaccesshost.cpp).
+    void resolvehost(const QString &host, QString &address);
+    void hostbyaddress(const QString &address, QString &name);
+    [[noreturn]] void winsockerror(const QString &operation, const QString &systemtext);
+
+    // The table queries (dataaccesstables.cpp).
+    void opencameras(const SqlStatement &sql, int &count);
+    void openowners(const SqlStatement &sql);
+    void opentesters(const SqlStatement &sql);
+    void openprotocols(const SqlStatement &sql);
+    void opentests(const SqlStatement &sql);
+    bool execinsertcamera(const SqlStatement &sql);
+    bool execupdatecamera(const SqlStatement &sql);
+    bool execdeletecamera(const SqlStatement &sql);
+    bool execinsertowner(const SqlStatement &sql);
+    bool execupdateowner(const SqlStatement &sql);
+    bool execdeleteowner(const SqlStatement &sql);
+    bool execinserttester(const SqlStatement &sql);
+    bool execupdatetester(const SqlStatement &sql);
+    bool execdeletetester(const SqlStatement &sql);
+    bool execinserttest(const SqlStatement &sql);
+    bool execupdatetest(const SqlStatement &sql);
+    bool execdeletetest(const SqlStatement &sql);
+    bool execupdateprotocol(const SqlStatement &sql);
+    int countcameratests(const SqlStatement &sql);
+    int countownercameras(const SqlStatement &sql);
+    int counttestertests(const SqlStatement &sql);
+    void locatecamera(int id, int mode);
+    void locateowner(int id, int mode);
+    void locatetester(int id, int mode);
+    void locateprotocol(int id, int mode);
+    void locatetest(int id, int mode);
+    int priorcameraid();
+    int priorownerid();
+    int priortesterid();
+    int priortestid();
+    bool postcameras();
+    bool postowners();
+    bool posttesters();
+    bool postprotocols();
+    bool posttests();
+    bool cancelcameras();
+    bool cancelowners();
+    bool canceltesters();
+    bool cancelprotocols();
+    bool canceltests();
+
+    // Combo-box fillers (dataaccessfillers.cpp): each adds entries (text, carrier in
+    // the user-role data, as QComboBox::addItem does) to the box's model.
+    int fillownerscb(QAbstractItemModel &box);
+    int filltesterscb(QAbstractItemModel &box);
+    int fillprotocolscb(QAbstractItemModel &box);
+    int fillcamerascb(QAbstractItemModel &box);
+    void ownerfullname(const SqlStatement &sql, QString &name);
+    void commatodot(const QString &text, QString &result);
+
+private:
+    mv::DbQuery *query(int index) const;
+    mv::DbConnection *modeconnection();
+    mv::DbConnection *openconnection();
+    bool connectmode(mv::DbConnection &connection);
+    bool connectwithprompt(mv::DbConnection &connection);
+    void disconnectconnection(mv::DbConnection &connection);
+    bool endtransaction(bool commit);
+    void renewspecial();
+    void reportspecialerror();
+    void openon(mv::DbQuery *query, const SqlStatement &sql);
+    bool execon(mv::DbQuery *query, const SqlStatement &sql);
+    int counton(mv::DbQuery *query, const SqlStatement &sql);
+    int openspecialrows(const SqlStatement &sql);
+    bool execspecial(const SqlStatement &sql);
+    void locate(mv::DbQuery *query, int id, int mode);
+    int priorid(mv::DbQuery *query);
+    bool post(mv::DbQuery *query);
+    bool cancel(mv::DbQuery *query);
+    int fillpersons(QAbstractItemModel &box, mv::DbQuery *query, const QString &idfield,
+                    const std::function<QVariant(int)> &carrier);
+};
+
+// Created at start after the main window, freed when it closes.
+inline TDataModule1 *DataModule1 = nullptr;
+
+// The statement as a query takes it.
+mv::DbStatement dbstatement(const SqlStatement &sql);
+// A column's value as an integer: null reads 0; a value that is no integer raises
+// EConvertError.
+int integervalue(const QVariant &value);

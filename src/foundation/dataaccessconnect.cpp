@@ -1,0 +1,167 @@
+// Connecting with the stored settings, disconnecting, keep-alive and transactions.
+
+#include "dataaccess.h"
+
+#include "connecthost.h"
+#include "dialogs.h"
+#include "mainsettings.h"
+#include "msgcatalog.h"
+
+namespace {
+
+void setstates(std::array<int, 3> &states, int value) { states.fill(value); }
+
+void setmodestates(int value)
+{
+    if (mysql57)
+        setstates(connstate57, value);
+    if (mysql56)
+        setstates(connstate56, value);
+}
+
+} // namespace
+
+bool TDataModule1::connect56()
+{
+    if (initdata->host.isEmpty() || initdata->database.isEmpty() || initdata->user.isEmpty()) {
+        mv::showmessage(msgtext(167));
+        return false;
+    }
+    return connectmode(Z56Connection);
+}
+
+bool TDataModule1::connect57() { return connectmode(Z57Connection); }
+
+bool TDataModule1::checkconnectparams(const QString &user, const QString &database, const QString &host)
+{
+    return !user.isEmpty() && !database.isEmpty() && !host.isEmpty();
+}
+
+bool TDataModule1::connectmode(mv::DbConnection &connection)
+{
+    QSqlDatabase db = connection.database();
+    db.setHostName(striphttp(initdata->host));
+    db.setDatabaseName(initdata->database);
+    db.setUserName(initdata->user);
+    if (!checkconnectparams(db.userName(), db.databaseName(), db.hostName())) {
+        mv::showmessage(msgtext(262));
+        return false;
+    }
+    // A stored port that is a number is used; otherwise the client's default.
+    bool numeric = false;
+    const int port = initdata->port.trimmed().toInt(&numeric);
+    db.setPort(numeric ? port : -1);
+    const QString stored = initdata->password;
+    db.setPassword(stored == QLatin1String("*") ? QString() : stored);
+    if (!stored.isEmpty()) {
+        try {
+            connection.connect();
+            serverstate = QStringLiteral("1");
+            passwordfromini = true;
+            return true;
+        } catch (const mv::DbError &) {
+            mv::showmessage(msgtext(144));
+        }
+    }
+    return connectwithprompt(connection);
+}
+
+// The password typed into a masked input box; it is kept nowhere but in the
+// connection's parameters.
+bool TDataModule1::connectwithprompt(mv::DbConnection &connection)
+{
+    QString typed;
+    if (!mv::dialogs().inputquery(msgtext(87), msgtext(88), typed, true))
+        return false;
+    connection.database().setPassword(typed);
+    try {
+        connection.connect();
+    } catch (const mv::DbError &) {
+        mv::showmessage(msgtext(142));
+        return false;
+    }
+    serverstate = QStringLiteral("1");
+    passwordfromini = false;
+    return true;
+}
+
+void TDataModule1::disconnect56() { disconnectconnection(Z56Connection); }
+
+void TDataModule1::disconnect57() { disconnectconnection(Z57Connection); }
+
+// Closing a Qt connection cannot fail, so there is no error path to take.
+void TDataModule1::disconnectconnection(mv::DbConnection &connection)
+{
+    if (connection.connected())
+        connection.disconnect();
+    serverstate = QStringLiteral("0");
+}
+
+void TDataModule1::disconnectmysql()
+{
+    if (mysql56)
+        disconnect56();
+    if (mysql57)
+        disconnect57();
+}
+
+void TDataModule1::setconnectedstate() { setmodestates(1); }
+
+void TDataModule1::setdisconnectedstate() { setmodestates(2); }
+
+bool TDataModule1::pingmysql()
+{
+    try {
+        setqueryconnection(5);
+        ZQueryspecial->close();
+        ZQueryspecial->setsql(mv::DbStatement(QStringLiteral("Do 0")));
+        ZQueryspecial->execute();
+        return true;
+    } catch (const std::exception &) {
+        disconnectmysql();
+        return false;
+    }
+}
+
+mv::DbConnection *TDataModule1::modeconnection()
+{
+    if (mysql57)
+        return &Z57Connection;
+    if (mysql56)
+        return &Z56Connection;
+    return nullptr;
+}
+
+mv::DbConnection *TDataModule1::openconnection()
+{
+    if (Z57Connection.connected())
+        return &Z57Connection;
+    if (Z56Connection.connected())
+        return &Z56Connection;
+    return nullptr;
+}
+
+bool TDataModule1::commitmysql() { return endtransaction(true); }
+
+bool TDataModule1::rollbackmysql() { return endtransaction(false); }
+
+// Commits or rolls back the open connection; an error is shown with the server's
+// number and text, or with the fixed text of the operation.
+bool TDataModule1::endtransaction(bool commit)
+{
+    mv::DbConnection *connection = openconnection();
+    if (!connection)
+        return false;
+    try {
+        commit ? connection->commit() : connection->rollback();
+        return true;
+    } catch (const mv::DbError &error) {
+        const QString text =
+            error.hasservercode()
+                ? QStringLiteral("Erreur n° %1 : %2").arg(error.servercode()).arg(error.text())
+            : commit ? QStringLiteral("Erreur de sauvegarde des données")
+                     : QStringLiteral("Erreur d'actualisation des données");
+        mv::showmessage(text, mv::MessageKind::Error);
+        return false;
+    }
+}

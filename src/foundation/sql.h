@@ -1,0 +1,187 @@
+#pragma once
+// The SQL statement catalogue: one builder per statement the program sends to MySQL
+// or to the local SQLite table newresults. A builder returns the text and the values
+// to bind to its "?" placeholders, in order; no value is ever pasted into a text.
+// Builders keep no state and need no connection.
+
+#include "formats.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class QSqlQuery;
+
+struct SqlStatement {
+    QString text;
+    QVariantList values;  // bound in order to the "?" of the text
+    bool secret = false;  // holds a credential: its errors never quote the statement
+};
+
+// Binds the values to the placeholders of a prepared query, in order. An empty
+// text is bound as a text, never as NULL (Qt binds a null QString as NULL).
+void bindvalues(QSqlQuery &query, const QVariantList &values);
+// Runs the statement on the query: executed directly when it binds nothing,
+// prepared and bound otherwise. False on a database error (query.lastError()).
+bool execstatement(QSqlQuery &query, const SqlStatement &statement);
+
+// An identifier as a quoted name, a quote character inside doubled.
+QString quotedidentifier(const QString &name, QChar quote = QLatin1Char('`'));
+// A moment as the text both databases store: "yyyy-mm-dd hh:mm:ss".
+QString sqldatetime(const QDateTime &moment);
+// A decimal value of the local table: rounded half up to two decimals. A value that
+// is no finite number is reported under the label and bound as NULL.
+QVariant storeddecimal(const QString &label, int precision, float value);
+
+// The closed sets the CREATE TABLE statements take their options from.
+enum class TTableEngine { myisam, innodb };
+enum class TTableCharset { latin1, utf8mb4 };
+enum class TTableCollation { latin1_swedish_ci, utf8mb4_general_ci };
+// The five MySQL tables of the program.
+enum class TMysqlTable { testers, owners, protocols, tests, cameras };
+
+QString enginename(TTableEngine engine);  // "MyIsam", "InnoDB"
+// "myisam" or "innodb" in any case; nothing for any other text.
+std::optional<TTableEngine> enginefromtext(const QString &text);
+QString charsetname(TTableCharset charset);
+QString collationname(TTableCollation collation);
+QString tablename(TMysqlTable table);
+
+// Settings of the table-builder commands.
+inline TTableEngine tableengine = TTableEngine::myisam;
+inline TTableCharset tablecharset = TTableCharset::latin1;
+inline TTableCollation tablecollation = TTableCollation::latin1_swedish_ci;
+inline QString builddatabase = QStringLiteral("testmirevolantab");
+// The MySQL database of the current connection (empty until one is chosen).
+inline QString currentdatabase;
+
+struct TOwnerRecord {
+    QString first_name, last_name, town, postcode, country, street, number, telephone, email;
+};
+
+struct TTesterRecord {
+    QString first_name, last_name, town, postcode, country, telephone, email;
+};
+
+struct TCameraRecord {
+    QString brand, focal;
+    int idowner = 0;
+    QString lens_model;
+    int make = 0;
+    QString max_diaph_values, model;
+    int nbr_speeds = 0;
+    QString other, shutter, sn_body, sn_lens, variation, type, format, shutter_type, comments,
+        idbody, modelandidbody;
+};
+
+struct TTestRecord {
+    QString place;
+    QDateTime date;
+    QString country;  // written by the update only
+    QString testdevice, temperature, humidity, sensitivity, testresult;
+    int idcamera = 0, idprotocol = 0, idtester = 0, times = 0;
+    float passed = 0;
+};
+
+// One speed's row of a test unit in newresults (measured starts at 0).
+struct TNewResultRow {
+    int testunit = 0;
+    QDateTime date;
+    QString location, testeur, temperature, humidity, sensitivity;
+    int protocole = 0;
+    QString camera;
+    float tolerance = 0;
+    int interpretation = 0;
+    float nominal = 0, minus_1tiers_ev = 0, plus_1tiers_ev = 0;
+    QString usernominal;
+};
+
+// The filters of a test-unit search; "%" leaves tester, place or date out.
+struct TTestUnitSearch {
+    QString camera, protocole, testeur, location, date;
+};
+
+class TMySQLSyntax {
+public:
+    // Schema, database and engine (MySQL).
+    static SqlStatement createtesters();
+    static SqlStatement createowners();
+    static SqlStatement createprotocols();
+    static SqlStatement createcameras();
+    static SqlStatement createtests();
+    static SqlStatement droptesters();
+    static SqlStatement droptests();
+    static SqlStatement dropprotocols();
+    static SqlStatement dropowners();
+    static SqlStatement dropcameras();
+    static SqlStatement insertdefaultprotocols();
+    static SqlStatement createdatabase(const QString &database);
+    static SqlStatement usedatabase(const QString &database);
+    static SqlStatement selectengine(const QString &table);
+    static SqlStatement altertableengine(TMysqlTable table, TTableEngine engine);
+    static SqlStatement selectversion();
+    static SqlStatement selectcolumnsize(const QString &table, const QString &column,
+                                         const QString &schema);
+    static SqlStatement countcolumns(const QString &table, const QString &schema);
+
+    // Records of the five MySQL tables.
+    static SqlStatement selectallowners();
+    static SqlStatement selectownername(int idowner);
+    static SqlStatement insertowner(const TOwnerRecord &owner);
+    static SqlStatement updateowner(int idowner, const TOwnerRecord &owner);
+    static SqlStatement deleteowner(int idowner);
+    static SqlStatement countcamerasofowner(int idowner);
+    static SqlStatement selectalltesters();
+    static SqlStatement inserttester(const TTesterRecord &tester);
+    static SqlStatement updatetester(int idtester, const TTesterRecord &tester);
+    static SqlStatement deletetester(int idtester);
+    static SqlStatement counttestsoftester(int idtester);
+    static SqlStatement selectallprotocols();
+    static SqlStatement updateprotocol(int idprotocol, const QString &name,
+                                       const QString &description);
+    static SqlStatement selectallcameras();
+    static SqlStatement insertcamera(const TCameraRecord &camera);
+    static SqlStatement updatecamera(int idcamera, const TCameraRecord &camera);
+    static SqlStatement deletecamera(int idcamera);
+    static SqlStatement counttestsofcamera(int idcamera);
+    static SqlStatement selectcameraid(const QString &modelandidbody);
+    static SqlStatement selectalltests();
+    static SqlStatement selecttestsjoined();
+    static SqlStatement inserttest(const TTestRecord &test);
+    static SqlStatement updatetest(int idtest, const TTestRecord &test);
+    static SqlStatement deletetest(int idtest);
+    static SqlStatement selecttestsofprotocol(int idprotocol);
+    // The camera's id comes from selectcameraid, run by the data module
+    // (counttestsprotocolcamera): the catalogue itself runs no query.
+    static SqlStatement selecttestsofprotocolcamera(int idprotocol, int idcamera);
+    // Date separator "-" and short date format "yyyy-mm-dd"; the rest unchanged.
+    static void sqldatesettings(TFormatSettings &settings);
+
+    // The local table newresults (SQLite).
+    static SqlStatement insertnewresult(const TNewResultRow &row);
+    static SqlStatement updatemeasured(const QString &inrange, int testunit, float measured,
+                                       float nominal);
+    static SqlStatement countdistincttestunits(int protocole, const QString &alias);
+    static SqlStatement selectdistincttestunits(int protocole, const QString &alias);
+    static SqlStatement selectdistincttestunitscamera(int protocole, const QString &alias1,
+                                                      const QString &alias2);
+    static SqlStatement selectnominalmeasured(int protocole, int testunit);
+    static SqlStatement selecttestunitheader(int protocole, int testunit);
+    static SqlStatement selectinterpretationtolerance(int protocole, int testunit);
+    static SqlStatement deletetestunit(int testunit);
+    // The date filter is read by texttodatetime; one that is no date raises EConvertError.
+    static SqlStatement searchtestunits(const TTestUnitSearch &search);
+    static SqlStatement selectallnewresults();
+    static SqlStatement pragmatableinfo(const QString &table);
+    static SqlStatement pragmatablecolumns(const QString &table);
+    static SqlStatement selectalltestunits();
+    // The caller appends the unit number to the values of these three.
+    static SqlStatement countunmeasuredprefix();
+    static SqlStatement countmeasuresprefix();
+    static SqlStatement deletetestunitprefix();
+};
+
+// The program-wide catalogue; it exists from the start, before any connection.
+inline const TMySQLSyntax mysqlsyntax{};

@@ -1,0 +1,31 @@
+#pragma once
+// The error a connection or query raises: the server's error number when the
+// server (or its client library) gave one, and a text.
+
+#include <QString>
+#include <stdexcept>
+
+class QSqlError;
+
+namespace mv {
+
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString &text, int servercode = 0);
+    // The error of a failed connection or statement. For a secret statement the
+    // text stops before the first quote, where servers echo the statement.
+    static DbError fromsql(const QSqlError &error, bool secret = false);
+
+    // The name of this kind of error, as error reports show it.
+    static constexpr const char *kindname = "DbError";
+
+    int servercode() const { return code; }
+    bool hasservercode() const { return code != 0; }
+    QString text() const { return message; }
+
+private:
+    int code;
+    QString message;
+};
+
+} // namespace mv

@@ -1,0 +1,109 @@
+#pragma once
+// A query on a named connection, in the manner of a data set: opening a statement
+// fetches all its rows (so the record count is known), a cursor walks them, fields
+// are read by name (case-insensitive) or index. Values changed and rows appended
+// stay pending until applyupdates writes them to the row's table, or
+// cancelupdates drops them. Closing drops them too. Errors raise DbError.
+
+#include "dbstatement.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace mv {
+
+class DbQuery : public QObject {
+    Q_OBJECT
+public:
+    explicit DbQuery(const QString &objectname, QObject *parent = nullptr);
+
+    // The connection by its name; empty: none.
+    void setconnection(const QString &connectionname);
+    QString connection() const { return connectionname; }
+
+    // Setting the statement closes the query.
+    void setsql(const DbStatement &statement);
+    const DbStatement &sql() const { return statement; }
+
+    void open();      // a statement that returns rows
+    void execute();   // any other statement; the query stays closed
+    void close();
+    bool active() const { return isopen; }
+    int rowsaffected() const { return affected; }
+
+    int recordcount() const { return int(rows.size()); }
+    bool isempty() const { return rows.isEmpty(); }
+
+    // The cursor: -1 when there is no row. eof and bof tell that the last move
+    // was refused at an end (first sets bof, last sets eof).
+    int currentrow() const { return current; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveto(int row);
+    bool eof() const { return ateof; }
+    bool bof() const { return atbof; }
+
+    int fieldcount() const { return fields.count(); }
+    QString fieldname(int column) const { return fields.fieldName(column); }
+    int fieldindex(const QString &name) const { return fields.indexOf(name); }
+    // Fields of the current row.
+    QVariant field(int column) const;
+    QVariant fieldbyname(const QString &name) const;
+    QVariant value(int row, int column) const;
+
+    // Pending changes. An appended row nothing was typed into is not written.
+    void setvalue(int row, int column, const QVariant &value);
+    void append();   // an empty row at the end, made current
+    bool haspendingupdates() const;
+    void applyupdates();
+    void cancelupdates();
+
+signals:
+    void beforereset();
+    void afterreset();
+    void beforeappend(int row);
+    void afterappend();
+    void valuechanged(int row, int column);
+    void currentrowchanged(int row);
+
+private:
+    struct Row {
+        QVariantList values;
+        QVariantList original;
+        bool inserted = false;
+        // To be written: for an appended row its typed values, else its changes.
+        bool changed(int column) const
+        {
+            return inserted ? !values[column].isNull() : values[column] != original[column];
+        }
+        // An appended row starts all null, so one nothing was typed into is not pending.
+        bool pending() const { return values != original; }
+    };
+
+    void requireactive() const;
+    void requirecolumn(int column) const;
+    void setcurrent(int row);
+    void insertrow(int index);
+    void updaterow(const Row &row);
+    QList<int> changedcolumns(const Row &row) const;
+    QString columnname(const QSqlDatabase &db, int column) const;
+    QString tableof(const Row &row) const;
+    QList<int> keycolumns(const QString &table) const;
+
+    QString connectionname;
+    DbStatement statement;
+    bool isopen = false;
+    int affected = 0;
+    QSqlRecord fields;
+    QList<Row> rows;
+    int current = -1;
+    bool ateof = true;
+    bool atbof = true;
+};
+
+} // namespace mv

@@ -1,0 +1,85 @@
+#include "datalink.h"
+
+#include "dbdatasource.h"
+
+#include <QDataWidgetMapper>
+#include <QItemSelectionModel>
+#include <QMetaProperty>
+#include <QTableView>
+
+namespace mv {
+
+DataLink::DataLink(DbDataSource *source, QObject *parent)
+    : QObject(parent), datasource(source), mapper(new QDataWidgetMapper(this))
+{
+    mapper->setModel(source);
+    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
+    connect(source, &QAbstractItemModel::modelReset, this, &DataLink::mapfields);
+    connect(source, &DbDataSource::currentrowchanged, this, &DataLink::showrow);
+}
+
+void DataLink::addgrid(QTableView *grid)
+{
+    grid->setModel(datasource);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && datasource)
+                    datasource->setcurrentrow(current.row());
+            });
+    grids << grid;
+    showrow(datasource->currentrow());
+}
+
+void DataLink::addfield(QWidget *edit, const QString &fieldname)
+{
+    fieldlist << Field{edit, fieldname};
+    mapfields();
+    showrow(datasource->currentrow());
+}
+
+// The columns change with each statement the query opens: the mapping is made
+// anew, and an edit whose field the rows lack shows nothing.
+void DataLink::mapfields()
+{
+    mapper->clearMapping();
+    for (const Field &field : std::as_const(fieldlist)) {
+        if (!field.edit)
+            continue;
+        const int column = datasource->fieldcolumn(field.name);
+        if (column >= 0)
+            mapper->addMapping(field.edit, column);
+        else
+            clear(field.edit);
+    }
+}
+
+void DataLink::clear(QWidget *edit)
+{
+    const QMetaProperty property = edit->metaObject()->userProperty();
+    property.write(edit, QVariant(property.metaType()));
+}
+
+void DataLink::showrow(int row)
+{
+    if (!datasource)
+        return;
+    if (row >= 0) {
+        mapper->setCurrentIndex(row);
+    } else {
+        for (const Field &field : std::as_const(fieldlist))
+            if (field.edit)
+                clear(field.edit);
+    }
+    for (QTableView *grid : std::as_const(grids)) {
+        if (!grid || grid->currentIndex().row() == row)
+            continue;
+        if (row < 0)
+            grid->selectionModel()->clearCurrentIndex();
+        else
+            grid->setCurrentIndex(datasource->index(row, std::max(grid->currentIndex().column(), 0)));
+    }
+}
+
+} // namespace mv

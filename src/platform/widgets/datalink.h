@@ -1,0 +1,48 @@
+#pragma once
+// Binds a window's grids and edits to one data source: the edits show the
+// fields of the query's current row, the grids show all rows with the current
+// one selected, and a click in a grid moves the query's cursor. What is typed
+// into a grid cell or an edit becomes a pending change of the query (written by
+// its applyupdates, dropped by its cancelupdates).
+//
+//     auto *link = new mv::DataLink(DataModule1->DataSourceowners, this);
+//     link->addgrid(DBGrid1);
+//     link->addfield(dbefirstname, "first_name");
+
+#include "dbdatasource.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTableView>
+
+class QDataWidgetMapper;
+
+namespace mv {
+
+class DataLink : public QObject {
+    Q_OBJECT
+public:
+    DataLink(DbDataSource *source, QObject *parent);
+
+    void addgrid(QTableView *grid);
+    // The widget's user property (a line edit's text) shows and edits the field.
+    void addfield(QWidget *edit, const QString &fieldname);
+
+    DbDataSource *source() const { return datasource; }
+
+private:
+    void showrow(int row);
+    void mapfields();
+    static void clear(QWidget *edit);
+
+    struct Field {
+        QPointer<QWidget> edit;
+        QString name;
+    };
+    QPointer<DbDataSource> datasource;
+    QDataWidgetMapper *mapper;
+    QList<QPointer<QTableView>> grids;
+    QList<Field> fieldlist;
+};
+
+} // namespace mv

@@ -1,0 +1,174 @@
+// A grid and edits bound to a data source follow the query's cursor, move it, and
+// turn what is typed into pending changes of the query.
+
+#include "datalink.h"
+#include "dbconnection.h"
+#include "dbdatasource.h"
+#include "dbquery.h"
+#include "peopletable.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+class TestDataLink : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void gridshowsrowsastexts();
+    void editsfollowthecursor();
+    void gridclickmovesthecursor();
+    void typingintoaneditispending();
+    void typingintoagridcellispending();
+    void appendedrowgivesemptyedits();
+    void closedqueryemptiestheedits();
+    void fieldmissingfromthestatementshowsnothing();
+
+private:
+    std::unique_ptr<ScratchDatabase> scratch;
+    std::unique_ptr<mv::DbConnection> connection;
+    std::unique_ptr<mv::DbQuery> query;
+    std::unique_ptr<QWidget> window;
+    mv::DbDataSource *source = nullptr;
+    QTableView *grid = nullptr;
+    QLineEdit *dbename = nullptr;
+    QLineEdit *dbeborn = nullptr;
+};
+
+void TestDataLink::init()
+{
+    REQUIRE_SANDBOX(account);
+    scratch = std::make_unique<ScratchDatabase>(account);
+    QVERIFY(createpeopletable(*scratch));
+    connection = std::make_unique<mv::DbConnection>("tst_datalink", "QMYSQL");
+    scratch->configure(connection->database());
+    connection->connect();
+    query = std::make_unique<mv::DbQuery>("ZQuerypeople");
+    query->setconnection(connection->name());
+    query->setsql("SELECT * FROM people ORDER BY Id");
+    query->open();
+
+    window = std::make_unique<QWidget>();
+    source = new mv::DbDataSource("DataSourcepeople", query.get(), window.get());
+    auto *layout = new QVBoxLayout(window.get());
+    grid = new QTableView;
+    dbename = new QLineEdit;
+    dbeborn = new QLineEdit;
+    layout->addWidget(grid);
+    layout->addWidget(dbename);
+    layout->addWidget(dbeborn);
+    auto *link = new mv::DataLink(source, window.get());
+    link->addgrid(grid);
+    link->addfield(dbename, "first_name");
+    link->addfield(dbeborn, "Born");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestDataLink::cleanup()
+{
+    window.reset();
+    query.reset();
+    connection.reset();
+    scratch.reset();
+}
+
+void TestDataLink::gridshowsrowsastexts()
+{
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QString("First_name"));
+    // A German locale writes numbers with "," and groups thousands: our texts do not.
+    QStyledItemDelegate delegate;
+    const QLocale german(QLocale::German);
+    QCOMPARE(delegate.displayText(source->index(0, 3).data(), german), QString("1001.5"));
+    QCOMPARE(delegate.displayText(source->index(0, 2).data(), german), QString("1815-12-10 08:00:00"));
+    QCOMPARE(delegate.displayText(source->index(0, 0).data(), german), QString("1"));
+    QVERIFY(source->index(1, 2).data().isNull());
+}
+
+void TestDataLink::editsfollowthecursor()
+{
+    QCOMPARE(dbename->text(), QString("Ada"));
+    QCOMPARE(dbeborn->text(), QString("1815-12-10 08:00:00"));
+    QCOMPARE(grid->currentIndex().row(), 0);
+    query->next();
+    QCOMPARE(dbename->text(), QString("Bob"));
+    QCOMPARE(dbeborn->text(), QString());
+    QCOMPARE(grid->currentIndex().row(), 1);
+    query->last();
+    QCOMPARE(dbename->text(), QString("Cy"));
+    QCOMPARE(grid->currentIndex().row(), 2);
+}
+
+void TestDataLink::gridclickmovesthecursor()
+{
+    const QRect cell = grid->visualRect(source->index(2, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(query->currentrow(), 2);
+    QCOMPARE(dbename->text(), QString("Cy"));
+}
+
+void TestDataLink::typingintoaneditispending()
+{
+    query->next();
+    dbename->setFocus();
+    dbename->selectAll();
+    QTest::keyClicks(dbename, "Bobby");
+    QTest::keyClick(dbename, Qt::Key_Return);  // the edit's delegate commits from the event loop
+    QTRY_COMPARE(query->fieldbyname("First_name").toString(), QString("Bobby"));
+    QVERIFY(query->haspendingupdates());
+    QCOMPARE(source->index(1, 1).data().toString(), QString("Bobby"));
+    QSqlQuery stored(scratch->admin());
+    QVERIFY(stored.exec("SELECT First_name FROM people WHERE Id = 2") && stored.next());
+    QCOMPARE(stored.value(0).toString(), QString("Bob"));
+}
+
+void TestDataLink::typingintoagridcellispending()
+{
+    const QModelIndex cell = source->index(0, 1);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QWidget *editor = grid->indexWidget(cell) ? grid->indexWidget(cell) : QApplication::focusWidget();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Adele");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(query->value(0, 1).toString(), QString("Adele"));
+    QCOMPARE(dbename->text(), QString("Adele"));
+    query->cancelupdates();
+    QCOMPARE(dbename->text(), QString("Ada"));
+}
+
+void TestDataLink::appendedrowgivesemptyedits()
+{
+    query->append();
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(dbename->text(), QString());
+    QCOMPARE(dbeborn->text(), QString());
+    QCOMPARE(grid->currentIndex().row(), 3);
+}
+
+void TestDataLink::closedqueryemptiestheedits()
+{
+    query->close();
+    QCOMPARE(dbename->text(), QString());
+    QCOMPARE(grid->model()->rowCount(), 0);
+    query->open();
+    QCOMPARE(dbename->text(), QString("Ada"));
+}
+
+void TestDataLink::fieldmissingfromthestatementshowsnothing()
+{
+    query->setsql("SELECT Id, Born FROM people WHERE Id = 1");
+    query->open();
+    QCOMPARE(dbename->text(), QString());
+    QCOMPARE(dbeborn->text(), QString("1815-12-10 08:00:00"));
+}
+
+QTEST_MAIN(TestDataLink)
+#include "tst_datalink.moc"

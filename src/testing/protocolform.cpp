@@ -85,7 +85,7 @@ template <class Kind> void TProtocolform<Kind>::connectresultedits()
     for (int g = 0; g < groups.size(); ++g) {
         for (QLineEdit *edit : groups[g]->results) {
             QObject::connect(edit, &QLineEdit::textChanged, this, [this, g, edit] {
-                mv::runguarded([this, g, edit] {
+                mv::guarded([this, g, edit] {
                     if constexpr (Kind::extendedkind)
                         g == 0 ? editsuprasecchange(edit) : editinfrasecchange(edit);
                     else

@@ -192,7 +192,7 @@ void TForminterface::buildgpbgraph()
 void TForminterface::connecthandlers()
 {
     auto bind = [this](auto *sender, auto signal, void (TForminterface::*handler)()) {
-        connect(sender, signal, this, [this, handler] { mv::runguarded([this, handler] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] { mv::guarded([this, handler] { (this->*handler)(); }); });
     };
     bind(btnnewtest, &QPushButton::clicked, &TForminterface::btnnewtestClick);
     bind(btnsqlite, &QPushButton::clicked, &TForminterface::btnsqliteClick);
@@ -537,7 +537,7 @@ void TForminterface::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        mv::runguarded([this] { FormShow(); });
+        mv::guarded([this] { FormShow(); });
 }
 
 bool TForminterface::FormCloseQuery()
@@ -568,7 +568,7 @@ void TForminterface::FormClose()
 void TForminterface::done(int result)
 {
     bool mayclose = false;
-    mv::runguarded([this, &mayclose] {
+    mv::guarded([this, &mayclose] {
         if (FormCloseQuery()) {
             FormClose();
             mayclose = true;

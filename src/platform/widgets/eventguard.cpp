@@ -3,22 +3,45 @@
 #include "dialogs.h"
 #include "errors.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
 #include <exception>
+#include <typeinfo>
 
 namespace mv {
+namespace {
 
-void runguarded(const std::function<void()> &body)
+void report(const QString &kind, const QString &text)
+{
+    showmessage(kind + QStringLiteral(" : ") + text, MessageKind::Error);
+}
+
+// The class name as the source writes it ("std::out_of_range").
+QString classname(const std::exception &error)
+{
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+    const QString text = QString::fromLatin1(status == 0 && name ? name : typeid(error).name());
+    std::free(name);
+    return text;
+}
+
+} // namespace
+
+void guarded(const std::function<void()> &body, const std::function<void()> &restore)
 {
     try {
         body();
+        return;
     } catch (const TProgramError &error) {
-        showmessage(error.classname() + " : " + error.message(), MessageKind::Error);
+        report(error.classname(), error.message());
     } catch (const std::exception &error) {
-        showmessage(QStringLiteral("Exception : ") + QString::fromLocal8Bit(error.what()),
-                    MessageKind::Error);
+        report(classname(error), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showmessage(QStringLiteral("Exception : unknown error"), MessageKind::Error);
+        report(QStringLiteral("Exception"), QStringLiteral("unknown error"));
     }
+    if (restore)
+        restore();
 }
 
 } // namespace mv

@@ -1,12 +1,13 @@
 #pragma once
-// Every slot bound to a control, timer or menu runs its body through runguarded: an
-// error raised inside is shown through the dialog service (its kind and text) and
-// goes no further, so the program keeps running.
+// Every slot bound to a control, a timer or a menu runs its body through guarded: an
+// exception never leaves the slot; it is shown through the dialog seam with its kind
+// and text, the window's command state is restored when a restore step is given, and
+// the program goes on.
 
 #include <functional>
 
 namespace mv {
 
-void runguarded(const std::function<void()> &body);
+void guarded(const std::function<void()> &body, const std::function<void()> &restore = {});
 
 } // namespace mv

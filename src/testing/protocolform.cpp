@@ -1,17 +1,17 @@
 #include "protocolform.h"
 
 #include "acceptableband.h"
+#include "colorsgetters.h"
 #include "dialogs.h"
 #include "eventguard.h"
 #include "interpretation.h"
-#include "sqliteaccess.h"
-#include "colorsgetters.h"
 #include "mainlog.h"
 #include "mainsettings.h"
 #include "maintestrecords.h"
 #include "mainteststate.h"
 #include "msgcatalog.h"
 #include "numbers.h"
+#include "sqliteaccess.h"
 #include "testsformresult.h"
 #include "verdictcodes.h"
 #include "widgetcolours.h"
@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <ranges>
 
 namespace {

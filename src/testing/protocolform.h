@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What sets one window class apart from the others.

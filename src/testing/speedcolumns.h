@@ -11,7 +11,6 @@
 
 #include <span>
 
-class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;

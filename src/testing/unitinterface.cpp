@@ -1,11 +1,10 @@
 #include "unitinterface.h"
 
 #include "clock.h"
+#include "dataaccess.h"
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
 #include "eventguard.h"
-#include "dataaccess.h"
-#include "sqliteaccess.h"
 #include "maincodes.h"
 #include "mainlog.h"
 #include "mainprotocols.h"
@@ -13,6 +12,7 @@
 #include "maintestrecords.h"
 #include "mainteststate.h"
 #include "msgcatalog.h"
+#include "sqliteaccess.h"
 #include "utilities.h"
 #include "widgetcolours.h"
 

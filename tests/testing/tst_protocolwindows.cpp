@@ -400,6 +400,19 @@ private slots:
         QCOMPARE(form->gettestdata(6), QStringLiteral("Ada Owner"));
     }
 
+    void razgpbresults()
+    {
+        ProtocolFormFixture fixture;
+        auto form = fixture.show(10);
+        const QStringList results{"Edit70", "Edit76", "Edit51", "Edit65"};
+        for (const QString &name : results)
+            editnamed(*form, name)->setText("5");
+        forwindow(*form, [](auto &window) { window.razgpbresults(); });
+        for (const QString &name : results)
+            QVERIFY(editnamed(*form, name)->text().isEmpty());
+        QCOMPARE(editnamed(*form, "edtv20")->text(), QStringLiteral("20000.00"));
+    }
+
     // A window loaded from a result string keeps its values and counters at show.
     void firstshowafterloading()
     {

@@ -1,0 +1,172 @@
+#include "mainform.h"
+
+#include "eventguard.h"
+#include "clock.h"
+#include "formats.h"
+#include "mainlog.h"
+#include "mainsettings.h"
+#include "mainstate.h"
+#include "mainstates.h"
+#include "utilities.h"
+#include "panelstatusbar.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QSize picturesize(291, 183);
+const QList<int> panelwidths{120, 210, 100, 50};
+
+QString filemd5(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void placeinscreencentre(QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+} // namespace
+
+TMainform::TMainform(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(QStringLiteral("Mirevolanta"));
+    MainMenu1 = std::make_unique<TMainMenu>(*menuBar());
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->resize(picturesize);
+    Label1 = new QLabel(client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 0, 1, 1);
+    StatusBar = new mv::PanelStatusBar(panelwidths, this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    setStatusBar(StatusBar);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { mv::guarded([this] { Timer1Timer(); }); });
+    bindcommands();
+    resize(640, 440);
+    placeinscreencentre(*this);
+    mv::guarded([this] { FormCreate(); });
+    Timer1->start();
+}
+
+TMainform::~TMainform() = default;
+
+QAction *TMainform::menuitem(const QString &name) const { return MainMenu1->item(name); }
+
+void TMainform::FormCreate()
+{
+    exemd5 = filemd5(QCoreApplication::applicationFilePath());
+    conndatabases = new QStringList;
+    conntables = new QStringList;
+    mainpicture = new QImage;
+    connformshown = false;
+    // A picture that cannot be loaded stays empty.
+    Q_INIT_RESOURCE(mainpictures);
+    mainpicture->load(QStringLiteral(":/BITMAP1"));
+}
+
+// The window is shown once per run; a show after a minimised state is no first show.
+void TMainform::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (formshown || event->spontaneous())
+        return;
+    formshown = true;
+    mv::guarded([this] { FormShow(); });
+}
+
+void TMainform::FormShow()
+{
+    formatsettings.dateseparator = QLatin1Char('-');
+    formatsettings.timeseparator = QLatin1Char(':');
+    formatsettings.decimalseparator = QLatin1Char('.');
+    interfacetestmode = false;
+    itestcountstd = 0;
+    itestcountext = 0;
+    itestcountproto = 0;
+    createsettings();
+    if (iniloads == 0) {
+        readinitfile(*this);
+        ++iniloads;
+    }
+    majdisconnectedmenus();
+    initdata->setloading(false);
+    changeinterface(currentlanguage);
+}
+
+void TMainform::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    mv::guarded([this] { layoutmainform(); });
+}
+
+void TMainform::layoutmainform()
+{
+    const int w = Image1->width();
+    const int h = Image1->height();
+    // The client area holds the picture and the status bar below it.
+    const int clientheight = centralWidget()->height() + StatusBar->height();
+    Image1->move(qRound((width() - w) * 0.5), qRound((clientheight - StatusBar->height() - h) * 0.5));
+    QPixmap canvas(w, h);
+    QPainter painter(&canvas);
+    painter.setPen(QColor(255, 0, 0));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawRect(0, 0, w - 1, h - 1);
+    painter.drawRect(1, 1, w - 3, h - 3);
+    if (mainpicture && !mainpicture->isNull())
+        painter.drawImage(QRect(2, 2, w - 4, h - 4), *mainpicture);
+    painter.end();
+    Image1->setPixmap(canvas);
+    const double shares[] = {0.25, 0.4, 0.25, 0.1};
+    for (int panel = 0; panel < StatusBar->panelcount(); ++panel)
+        StatusBar->setpanelwidth(panel, qRound(width() * shares[panel]));
+}
+
+void TMainform::closeEvent(QCloseEvent *event)
+{
+    mv::guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TMainform::FormClose()
+{
+    Timer1->stop();
+    delete mainpicture;
+    mainpicture = nullptr;
+    delete conntables;
+    conntables = nullptr;
+    delete conndatabases;
+    conndatabases = nullptr;
+    if (initdata && initdata->verbose) {
+        writemainlog(datetimetext(mv::now()) + QStringLiteral(" : arrêt du programme mirevolanta"), 0);
+        writemainlog(QString(), 1);
+    }
+    // The settings group is freed and the log closed; an error ends the step unseen.
+    try {
+        freesettings();
+        closealllogs();
+    } catch (...) {
+    }
+}

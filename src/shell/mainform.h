@@ -1,0 +1,80 @@
+#pragma once
+// The main window: its menus, the start picture, the status bar and the one-second
+// keep-alive of the MySQL connection. Creating it computes the program file's digest
+// and loads the picture; its first show reads the settings and opens the local store;
+// closing it ends the program in order.
+
+#include "mainmenus.h"
+#include "mainstartup.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QTimer;
+
+namespace mv {
+class PanelStatusBar;
+}
+
+class TMainform final : public QMainWindow, public TStartupMenus {
+    Q_OBJECT
+public:
+    explicit TMainform(QWidget *parent = nullptr);
+    ~TMainform() override;
+
+    // The menu item of that object name; nullptr for a name not in the tree.
+    QAction *menuitem(const QString &name) const;
+    mv::PanelStatusBar &statuspanels() const { return *StatusBar; }
+
+    // Every catalogue caption in the language, then the status bar.
+    void changeinterface(const QString &language);
+    // Panel 1: message 199 while no database is connected, else message 145 and the
+    // settings' database.
+    void changestatusbar(const QString &language);
+    void majdisconnectedmenus();
+    void majprivilegemenus(int userlevel, int dblevel, int hostlevel, int tablelevel);
+    // Centres the picture and sizes the status panels (on every resize).
+    void layoutmainform();
+
+    void setmenuchecked(const QString &item, bool checked) override;
+    void setmenuenabled(const QString &item, bool enabled) override;
+    void setmenuvisible(const QString &item, bool visible) override;
+
+public slots:
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void bindcommands();
+    void enable(const QStringList &items, bool enabled);
+
+    // Settings commands.
+    void mnuquitClick();
+    void mnuenglandClick();
+    void mnudeutschlandClick();
+    void mnufranceClick();
+    void changelanguage(const QString &language);
+    void mnulogingClick();
+    void mnuchartingClick();
+    void mnuxywreportClick();
+    void mnuresetlogClick();
+
+    std::unique_ptr<TMainMenu> MainMenu1;
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    mv::PanelStatusBar *StatusBar = nullptr;
+    QTimer *Timer1 = nullptr;
+    bool formshown = false;
+};
+
+// The main window, created first and living for the whole run.
+inline TMainform *Mainform = nullptr;

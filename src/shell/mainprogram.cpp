@@ -1,0 +1,14 @@
+#include "mainprogram.h"
+
+#include "mainform.h"
+
+void createprogram()
+{
+    Mainform = new TMainform;
+}
+
+void freeprogram()
+{
+    delete Mainform;
+    Mainform = nullptr;
+}

@@ -1,0 +1,64 @@
+// The main window's commands and their binding to the menu items; the settings
+// commands are here.
+
+#include "mainform.h"
+
+#include "eventguard.h"
+#include "mainlog.h"
+#include "mainsettings.h"
+
+#include <QAction>
+
+void TMainform::bindcommands()
+{
+    using Handler = void (TMainform::*)();
+    const std::pair<const char *, Handler> commands[] = {
+        {"mnuquit", &TMainform::mnuquitClick},
+        {"mnuengland", &TMainform::mnuenglandClick},
+        {"mnudeutschland", &TMainform::mnudeutschlandClick},
+        {"mnufrance", &TMainform::mnufranceClick},
+        {"mnuloging", &TMainform::mnulogingClick},
+        {"mnucharting", &TMainform::mnuchartingClick},
+        {"mnuxywreport", &TMainform::mnuxywreportClick},
+        {"mnuresetlog", &TMainform::mnuresetlogClick},
+    };
+    for (const auto &[item, handler] : commands)
+        connect(menuitem(QLatin1String(item)), &QAction::triggered, this,
+                [this, handler = handler] { mv::guarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TMainform::mnuquitClick() { close(); }
+
+void TMainform::mnuenglandClick() { changelanguage(QStringLiteral("en")); }
+
+void TMainform::mnudeutschlandClick() { changelanguage(QStringLiteral("de")); }
+
+void TMainform::mnufranceClick() { changelanguage(QStringLiteral("fr")); }
+
+// Windows already open keep their captions.
+void TMainform::changelanguage(const QString &language)
+{
+    currentlanguage = language;
+    initdata->setlanguage(language);
+    changeinterface(initdata->language);
+}
+
+// The check items have their new tick when the command runs.
+void TMainform::mnulogingClick()
+{
+    const bool logging = menuitem(QStringLiteral("mnuloging"))->isChecked();
+    setmenuenabled(QStringLiteral("mnuchkprotocols2"), logging);
+    initdata->setverbose(logging);
+}
+
+void TMainform::mnuchartingClick()
+{
+    const bool charts = menuitem(QStringLiteral("mnucharting"))->isChecked();
+    initdata->setcharts(charts);
+    reporttemplate = charts ? QStringLiteral("mirevolanta_report_wgr.lrf") : QStringLiteral("mirevolanta_report.lrf");
+}
+
+void TMainform::mnuxywreportClick() { xywithreport = menuitem(QStringLiteral("mnuxywreport"))->isChecked(); }
+
+// The main log is emptied and stays open.
+void TMainform::mnuresetlogClick() { resetmainlog(); }

@@ -1,0 +1,21 @@
+#pragma once
+// Program-wide state of the main window's unit: created by the main window when it is
+// created and freed when it closes, unless said otherwise.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// MD5 digest of the program file, 32 lower-case hexadecimal digits.
+inline QString exemd5;
+// The start picture, from the resource "BITMAP1"; empty when it cannot be loaded.
+inline QImage *mainpicture = nullptr;
+// The database and table lists the connection form keeps between two openings.
+inline QStringList *conndatabases = nullptr;
+inline QStringList *conntables = nullptr;
+// The connection form has been shown in this run.
+inline bool connformshown = false;
+// How often the initialisation file was read; it is read only while this is 0.
+inline int iniloads = 0;
+// Ticks of the keep-alive timer since start.
+inline int timerticks = 0;

@@ -11,20 +11,11 @@
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
+#include "filelines.h"
+
 #include <QtTest>
 
 namespace {
-
-QStringList filelines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {"<missing>"};
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 void writelines(const QString &path, const QStringList &lines)
 {

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include "filelines.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -61,17 +63,6 @@ void choose(QComboBox *combo, int row)
 {
     combo->setCurrentIndex(row);
     emit combo->activated(row);
-}
-
-QStringList filelines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {"<missing>"};
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The text of an event line after its millisecond time stamp; "<no stamp>" without one.

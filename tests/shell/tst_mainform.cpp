@@ -138,6 +138,28 @@ private slots:
             QCOMPARE(fixture.filecontent("mirevolanta.ini"), ini);
     }
 
+    // The settings file the run folder gets at first: read without a message, left as it is.
+    void shippedsettings()
+    {
+        MainWindowFixture fixture;
+        QFile shipped(MIREVOLANTA_SOURCE_RESOURCES "/mirevolanta.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray content = shipped.readAll();
+        fixture.writefile("mirevolanta.ini", content);
+        fixture.start();
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+        QCOMPARE(currentlanguage, QString("en"));
+        QCOMPARE(initdata->tolerance, 2.5f);
+        QCOMPARE(initdata->interpretation, 1);
+        QVERIFY(mysql57);
+        QVERIFY(item("mnumysql")->isVisible());
+        QVERIFY(!item("mnudirectxy")->isVisible() && !item("mnuautotest")->isVisible());
+        QCOMPARE(item("mnufile")->text(), QString("File"));
+        QVERIFY(sqliteinuse);
+        QCOMPARE(fixture.filecontent("mirevolanta.ini"), content);
+        QCOMPARE(fixture.filecontent("mirevolanta_log.txt"), QByteArray("<no file>"));
+    }
+
     // The not-connected state enables the connection item from code 111 on and
     // otherwise leaves it as it was.
     void notconnected_data()

@@ -187,13 +187,13 @@ private:
         });
     }
 
-    QColor color(const ColorSpec &spec, const QColor &otherwise)
+    QColor color(const ColorSpec &wanted, const QColor &otherwise)
     {
-        if (spec.literal.isValid())
-            return spec.literal;
-        if (spec.reference.isEmpty())
+        if (wanted.literal.isValid())
+            return wanted.literal;
+        if (wanted.reference.isEmpty())
             return otherwise;
-        const auto value = lookup(spec.reference);
+        const auto value = lookup(wanted.reference);
         const QColor resolved = value ? valuecolor(*value) : QColor();
         return resolved.isValid() ? resolved : otherwise;
     }

@@ -1,0 +1,107 @@
+#pragma once
+// What every protocol window adds to its kind (standard or extended), driven by its
+// protocol table: the speed tables, the opening (initform), the captions and first
+// show, and the value entry that judges, colours and codes each typed time. The ten
+// window classes are this one implementation over their own table.
+
+#include "extprotocol.h"
+#include "stdprotocol.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// What sets one window class apart from the others.
+struct TProtoformtraits {
+    qint32 protocol;               // the window's own protocol, 1 .. 10
+    bool translatedcheckquestion;  // the self-check question from the catalogue
+};
+
+// The anomaly counts of the protocol self-check: EV codes, bands, order, midpoints.
+struct TProtocolanomalies {
+    qint32 evcount = 0;
+    qint32 bandcount = 0;
+    qint32 ordercount = 0;
+    qint32 midpointcount = 0;
+};
+
+// The question the self-check asks when it found anomalies in a window.
+QString selfcheckquestion(qint32 protocol, const TProtocolanomalies &anomalies, bool translated);
+
+// Kept per window class, for all its windows: whether the first processed change of
+// a result group has signalled the form state, and the self-test's once-flags. One
+// entry per result group (supra, infra in an extended window).
+struct TWindowclassflags {
+    std::array<bool, 2> firsteditdone{};
+    std::array<bool, 2> editchangelogged{};
+    bool ckbenablelogged = false;
+};
+TWindowclassflags &windowclassflags(qint32 windowprotocol);
+// As at program start, for every window class.
+void resetwindowclassflags();
+
+template <class Kind> class TProtocolform : public Kind {
+public:
+    TProtocolform(const TProtoformtraits &traits, QWidget *parent);
+
+    bool formready = false;
+    qint32 currentrow = -1;
+    QList<qint32> evcodes;
+    QList<float> injected;
+    QList<float> nominaltimes;
+    QStringList speedcaptions;
+    QStringList inrangecodes;
+    QList<float> minacc;
+    QList<float> maxacc;
+
+    void setformready(bool flag);
+    // A move to another row while the window is ready counts one modification.
+    void setcurrentrow(qint32 row);
+    void razgpbresults();
+
+    // mode 0 show a test, 1 self-check, 3 .. 5 data injection, 250 and 251 the rebuild.
+    void initform(quint8 mode, const QString &place, const QString &camera, const QString &tester,
+                  const QString &resultstring, const QString &date, qint32 matchingmode,
+                  qint32 allowed);
+    void changeinterface(const QString &language);
+    qint32 getprototimes() const { return this->speedcount(); }
+
+    // The result edits' change handlers.
+    void editchange(QLineEdit *edit) requires(!Kind::extendedkind);
+    void editsuprasecchange(QLineEdit *edit) requires(Kind::extendedkind);
+    void editinfrasecchange(QLineEdit *edit) requires(Kind::extendedkind);
+    // Judges row `row` of the group; false when its texts are not numbers.
+    bool interpretresults(const TResultgroup &group, quint8 row);
+
+protected:
+    void FormShow() override;
+    void ckbenableChange() override;
+    // Fills the test-unit list at show.
+    virtual void inittest() {}
+    // The protocol self-check of the window's tables: its result (0 nothing found,
+    // else the highest check with anomalies) and counts; nothing while not built.
+    virtual std::optional<qint32> checkprotocoleform(TProtocolanomalies &) { return std::nullopt; }
+
+private:
+    const TProtoformtraits traits;
+    QString logtag; // "P1" .. "P10"
+
+    void connectresultedits();
+    void loadspeedtables();
+    void showspeedtables();
+    void showchartrange();
+    void preparetestshow(qint32 matchingmode, qint32 allowed);
+    void reportselfcheck();
+    void resultchange(int groupindex, QLineEdit *edit);
+    void selftestchange(int groupindex);
+    void forgetverdict(const TResultgroup &group, int row);
+    void writeinterpretation(qint32 index, qint32 oldverdict, qint32 newverdict,
+                             const QString &measured, const QString &mintext,
+                             const QString &maxtext);
+    TWindowclassflags &classflags() { return windowclassflags(traits.protocol); }
+};
+
+extern template class TProtocolform<TStdProtocolform>;
+extern template class TProtocolform<TExtprotocolform>;

@@ -1,0 +1,156 @@
+// The stand-alone test form's controls: their layout, their captions and the
+// handlers they are bound to.
+
+#include "stdtestform.h"
+
+#include "msgcatalog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename Control> Control *named(QWidget *parent, const char *name)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption)
+{
+    QLabel *control = named<QLabel>(parent, name);
+    control->setText(caption);
+    return control;
+}
+
+// A button Enter never presses: Enter in an edit must not close the form.
+QPushButton *button(QWidget *parent, const char *name)
+{
+    QPushButton *control = named<QPushButton>(parent, name);
+    control->setAutoDefault(false);
+    return control;
+}
+
+// The names come from the catalogue files only.
+QComboBox *choice(QWidget *parent, const char *name)
+{
+    QComboBox *control = named<QComboBox>(parent, name);
+    control->setEditable(false);
+    control->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return control;
+}
+
+void addrow(QGridLayout &grid, QLabel *caption, QWidget *field)
+{
+    const int row = grid.rowCount();
+    grid.addWidget(caption, row, 0);
+    grid.addWidget(field, row, 1);
+    caption->setBuddy(field);
+}
+
+} // namespace
+
+void Tstdtestfrm::buildcontrols()
+{
+    setObjectName(QStringLiteral("stdtestfrm"));
+
+    gpbgendata = named<QGroupBox>(this, "gpbgendata");
+    auto *general = new QGridLayout(gpbgendata);
+    edplace = named<QLineEdit>(gpbgendata, "edplace");
+    addrow(*general, lblplace = label(gpbgendata, "lblplace", {}), edplace);
+    edcountry = named<QLineEdit>(gpbgendata, "edcountry");
+    addrow(*general, lblcountry = label(gpbgendata, "lblcountry", {}), edcountry);
+    eddate = named<QLineEdit>(gpbgendata, "eddate");
+    eddate->setReadOnly(true);
+    addrow(*general, lbldate = label(gpbgendata, "lbldate", QStringLiteral("Date")), eddate);
+    cbtestdevices = choice(gpbgendata, "cbtestdevices");
+    addrow(*general, lbltestdevice = label(gpbgendata, "lbltestdevice", {}), cbtestdevices);
+    edtemperature = named<QLineEdit>(gpbgendata, "edtemperature");
+    addrow(*general, lbltemperature = label(gpbgendata, "lbltemperature", {}), edtemperature);
+    edhumidity = named<QLineEdit>(gpbgendata, "edhumidity");
+    addrow(*general, lblhumidity = label(gpbgendata, "lblhumidity", {}), edhumidity);
+    edsensitivity = named<QLineEdit>(gpbgendata, "edsensitivity");
+    addrow(*general, lblsensitivity = label(gpbgendata, "lblsensitivity", {}), edsensitivity);
+
+    gpbspecdata = named<QGroupBox>(this, "gpbspecdata");
+    auto *specific = new QGridLayout(gpbspecdata);
+    cbcameras = choice(gpbspecdata, "cbcameras");
+    addrow(*specific, lblcamera = label(gpbspecdata, "lblcamera", {}), cbcameras);
+    cbprotocols = choice(gpbspecdata, "cbprotocols");
+    addrow(*specific, lblprotocol = label(gpbspecdata, "lblprotocol", {}), cbprotocols);
+    cbtesters = choice(gpbspecdata, "cbtesters");
+    addrow(*specific, lbltester = label(gpbspecdata, "lbltester", {}), cbtesters);
+    edtowner = named<QLineEdit>(gpbspecdata, "edtowner");
+    addrow(*specific, Label1 = label(gpbspecdata, "Label1", QStringLiteral("owner")), edtowner);
+    edtserial = named<QLineEdit>(gpbspecdata, "edtserial");
+    addrow(*specific, lblserial = label(gpbspecdata, "lblserial", QStringLiteral("serial number")),
+           edtserial);
+
+    edtestresults = named<QLineEdit>(this, "edtestresults");
+
+    gpbcommands = named<QGroupBox>(this, "gpbcommands");
+    auto *commands = new QHBoxLayout(gpbcommands);
+    commands->addWidget(btnformresult = button(gpbcommands, "btnformresult"));
+    commands->addWidget(btnenregistrer = button(gpbcommands, "btnenregistrer"));
+    commands->addWidget(btnannuler = button(gpbcommands, "btnannuler"));
+    commands->addWidget(btnfermer = button(gpbcommands, "btnfermer"));
+    edchecks = named<QLineEdit>(gpbcommands, "edchecks");
+    edchecks->setReadOnly(true);
+    edchecks->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    commands->addWidget(edchecks);
+
+    auto *form = new QVBoxLayout(this);
+    form->addWidget(gpbgendata);
+    form->addWidget(gpbspecdata);
+    form->addWidget(edtestresults);
+    form->addWidget(gpbcommands);
+
+    Timer1 = named<QTimer>(this, "Timer1");
+    Timer1->setInterval(1000);
+}
+
+void Tstdtestfrm::connectcontrols()
+{
+    bind(edplace, &QLineEdit::textChanged, &Tstdtestfrm::edplacechange);
+    bind(eddate, &QLineEdit::textChanged, &Tstdtestfrm::eddateChange);
+    bind(edtemperature, &QLineEdit::textChanged, &Tstdtestfrm::edtemperaturechange);
+    bind(edhumidity, &QLineEdit::textChanged, &Tstdtestfrm::edhumiditychange);
+    bind(edsensitivity, &QLineEdit::textChanged, &Tstdtestfrm::edsensitivityChange);
+    bind(edtowner, &QLineEdit::textChanged, &Tstdtestfrm::edtownerChange);
+    bind(edtserial, &QLineEdit::textChanged, &Tstdtestfrm::edtserialChange);
+    // A choice of the user; selecting a row from the code runs no handler.
+    bind(cbcameras, &QComboBox::activated, &Tstdtestfrm::cbcamerachange);
+    bind(cbprotocols, &QComboBox::activated, &Tstdtestfrm::cbprotocolchange);
+    bind(cbtesters, &QComboBox::activated, &Tstdtestfrm::cbtesterchange);
+    bind(cbtestdevices, &QComboBox::activated, &Tstdtestfrm::cbtestdevicesChange);
+    bind(btnformresult, &QPushButton::clicked, &Tstdtestfrm::btnformresultClick);
+    bind(btnfermer, &QPushButton::clicked, &Tstdtestfrm::btnfermerClick);
+    bind(Timer1, &QTimer::timeout, &Tstdtestfrm::Timer1Timer);
+}
+
+void Tstdtestfrm::changeinterface(const QString &language)
+{
+    setWindowTitle(msgtext(60, language));
+    const std::pair<QLabel *, int> labels[] = {
+        {lblplace, 34},       {lbltestdevice, 63}, {lblcountry, 4}, {lbltemperature, 35},
+        {lblhumidity, 36},    {lblsensitivity, 24}, {lblcamera, 37}, {lbltester, 38},
+        {lblprotocol, 39},
+    };
+    for (const auto &[control, number] : labels)
+        control->setText(msgtext(number, language));
+    const std::pair<QPushButton *, int> buttons[] = {
+        {btnfermer, 10}, {btnannuler, 11}, {btnenregistrer, 12}, {btnformresult, 42}};
+    for (const auto &[control, number] : buttons)
+        control->setText(msgtext(number, language));
+    const std::pair<QGroupBox *, int> groups[] = {
+        {gpbgendata, 40}, {gpbspecdata, 41}, {gpbcommands, 28}};
+    for (const auto &[control, number] : groups)
+        control->setTitle(msgtext(number, language));
+}

@@ -1,15 +1,12 @@
 // Creating and showing the main window in a real run folder: the default settings
-// read, the local store opened with 0, 1 000, 10 000 and 100 000 stored units (one row
-// per speed, protocols cycling 1 .. 10). The opening must not read the whole table,
-// so the time must not grow with the store. Closing is not timed, nor the first
-// opening of a store, which makes its indexes once.
+// read, the local store opened with 0, 1 000, 10 000 and 100 000 stored units. The
+// opening must not read the whole table, so the time must not grow with the store.
+// Closing is not timed, nor the first opening of a store, which makes its indexes once.
 
-#include "acceptableband.h"
+#include "benchunits.h"
 #include "mainform.h"
 #include "mainprogram.h"
-#include "mainprotocols.h"
 #include "mainstate.h"
-#include "sql.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,24 +23,6 @@
 
 namespace {
 
-TNewResultRow rowofunit(int unit, const TSpeedRow &speed)
-{
-    TNewResultRow row;
-    row.testunit = unit;
-    row.date = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
-    row.location = QStringLiteral("Lyon");
-    row.testeur = QStringLiteral("Ann Lee");
-    row.protocole = 1 + (unit - 1) % 10;
-    row.camera = QStringLiteral("Cam%1").arg((unit - 1) / 100);
-    row.tolerance = 2.5f;
-    row.interpretation = 1;
-    row.nominal = speed.nominal;
-    row.minus_1tiers_ev = minimumacceptable(speed.nominal);
-    row.plus_1tiers_ev = maximumacceptable(speed.nominal);
-    row.usernominal = speed.caption.toString();
-    return row;
-}
-
 void fillstore(const QString &path, int units)
 {
     const QString name = QStringLiteral("benchfill");
@@ -55,7 +34,7 @@ void fillstore(const QString &path, int units)
         QSqlQuery insert(db);
         insert.prepare(TMySQLSyntax::insertnewresult(TNewResultRow{}).text);
         for (int unit = 1; unit <= units; ++unit)
-            for (const TSpeedRow &speed : protocoltable(1 + (unit - 1) % 10)->rows) {
+            for (const TSpeedRow &speed : protocoltable(protocolofunit(unit))->rows) {
                 bindvalues(insert, TMySQLSyntax::insertnewresult(rowofunit(unit, speed)).values);
                 if (!insert.exec())
                     throw std::runtime_error("cannot insert a row");

@@ -4,6 +4,7 @@
 // each protocol.
 
 #include "acceptableband.h"
+#include "benchunits.h"
 #include "mainprotocols.h"
 #include "mainsettings.h"
 #include "numbers.h"
@@ -26,9 +27,6 @@
 namespace {
 
 constexpr int recordedprotocol = Pk7;
-
-int protocolofunit(int unit) { return 1 + (unit - 1) % 10; }
-QString cameraofunit(int unit) { return QStringLiteral("Cam%1#").arg((unit - 1) / 100, 5, 10, QLatin1Char('0')); }
 
 // A unit of the recorded protocol near the middle of the store, and its camera.
 int middleunit(int units) { return (units / 2 / 10) * 10 + recordedprotocol; }
@@ -96,27 +94,6 @@ public:
 };
 
 QVariantList insertvalues(const TNewResultRow &row) { return TMySQLSyntax::insertnewresult(row).values; }
-
-TNewResultRow rowofunit(int unit, const TSpeedRow &speed)
-{
-    TNewResultRow row;
-    row.testunit = unit;
-    row.date = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
-    row.location = QStringLiteral("Lyon");
-    row.testeur = QStringLiteral("Ann Lee");
-    row.temperature = QStringLiteral("21");
-    row.humidity = QStringLiteral("40%");
-    row.sensitivity = QStringLiteral("100");
-    row.protocole = protocolofunit(unit);
-    row.camera = cameraofunit(unit);
-    row.tolerance = 2.5f;
-    row.interpretation = 1;
-    row.nominal = speed.nominal;
-    row.minus_1tiers_ev = minimumacceptable(speed.nominal);
-    row.plus_1tiers_ev = maximumacceptable(speed.nominal);
-    row.usernominal = speed.caption.toString();
-    return row;
-}
 
 double measuredof(int unit, float nominal) { return mv::roundhalfup(nominal * (1 + (unit % 7) / 100.0f), 2); }
 

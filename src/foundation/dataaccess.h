@@ -20,8 +20,6 @@ class QAbstractItemModel;
 
 // "1" while connected to the server, "0" after a disconnection; empty before either.
 inline QString serverstate;
-// "1" while a database with the program's tables is connected, "0" otherwise.
-inline QString databasestate;
 // The last connection used the stored password (true) or a typed one (false).
 inline bool passwordfromini = false;
 // Per mode, three states: 0 never connected, 1 connected, 2 disconnected.

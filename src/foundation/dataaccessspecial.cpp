@@ -4,11 +4,8 @@
 #include "dataaccess.h"
 
 #include "dialogs.h"
+#include "exceptionname.h"
 #include "msgcatalog.h"
-
-#include <cxxabi.h>
-#include <cstdlib>
-#include <typeinfo>
 
 namespace {
 
@@ -24,15 +21,6 @@ QString reporttext(const mv::DbError &error)
            + error.text();
 }
 
-QString classname(const std::exception &error)
-{
-    int status = 0;
-    char *readable = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
-    const QString name = QString::fromLatin1(status == 0 ? readable : typeid(error).name());
-    std::free(readable);
-    return name;
-}
-
 } // namespace
 
 // Reports the error being handled, by its kind.
@@ -45,7 +33,7 @@ void TDataModule1::reportspecialerror()
     } catch (const TProgramError &error) {
         mv::showmessage(QStringLiteral("ERROR: ") + error.classname() + QLatin1Char(' ') + error.message());
     } catch (const std::exception &error) {
-        mv::showmessage(QStringLiteral("ERROR: ") + classname(error) + QLatin1Char(' ')
+        mv::showmessage(QStringLiteral("ERROR: ") + mv::classname(error) + QLatin1Char(' ')
                         + QString::fromLocal8Bit(error.what()));
     }
 }

@@ -11,3 +11,20 @@ inline bool interfacetestmode = false;
 inline int itestcountstd = 0;
 inline int itestcountext = 0;
 inline int itestcountproto = 0;
+inline int itestcountedits = 0;  // raised by each window's speed count, lowered per edit
+// The form states 1 to 7 (state 3 counts nothing; the command sets its counter only).
+inline int itestcountevent1 = 0;
+inline int itestcountevent2 = 0;
+inline int itestcountevent3 = 0;
+inline int itestcountevent4 = 0;
+inline int itestcountevent5 = 0;
+inline int itestcountevent6 = 0;
+inline int itestcountevent7 = 0;
+
+// The protocol, 1 .. 11 (11 the default protocol), of the window being opened; set by
+// the opener before the window's initform.
+inline int protocolnumber = 0;
+// A stored test unit, or the test itself, is shown in the open protocol window.
+inline bool testunitselected = false;
+// The protocol self-check may go on with the next protocol.
+inline bool continuechecking = true;

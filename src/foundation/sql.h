@@ -181,6 +181,13 @@ public:
     static SqlStatement countunmeasuredprefix();
     static SqlStatement countmeasuresprefix();
     static SqlStatement deletetestunitprefix();
+
+    // Privileges of the connected account (MySQL grant tables).
+    static SqlStatement selectcurrentuser();
+    static SqlStatement selectuserselectpriv(const QString &user, const QString &host);
+    static SqlStatement selectdbselectpriv(const QString &user, const QString &db, const QString &host);
+    static SqlStatement selecttableselectpriv(const QString &user, const QString &db, const QString &host,
+                                              const QString &table);
 };
 
 // The program-wide catalogue; it exists from the start, before any connection.

@@ -1,14 +1,18 @@
 #include "mainform.h"
 
-#include "eventguard.h"
 #include "clock.h"
+#include "dataaccess.h"
+#include "dialogs.h"
+#include "eventguard.h"
 #include "formats.h"
 #include "mainlog.h"
 #include "mainsettings.h"
 #include "mainstate.h"
 #include "mainstates.h"
-#include "utilities.h"
+#include "msgcatalog.h"
 #include "panelstatusbar.h"
+#include "sqliteaccess.h"
+#include "utilities.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -114,6 +118,7 @@ void TMainform::FormShow()
     majdisconnectedmenus();
     initdata->setloading(false);
     changeinterface(currentlanguage);
+    openlocalstore();
 }
 
 void TMainform::resizeEvent(QResizeEvent *event)
@@ -150,9 +155,22 @@ void TMainform::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// Without the store the protocol windows show and interpret values but record none.
+void TMainform::openlocalstore()
+{
+    switch (DataModule2->opensqlitedb()) {
+    case 0: sqliteinuse = true; break;
+    case -99: mv::showmessage(msgtext(222)); sqliteinuse = false; break;
+    case -9: mv::showmessage(msgtext(132)); sqliteinuse = false; break;
+    case -1: mv::showmessage(msgtext(141)); sqliteinuse = false; break;
+    default: break;
+    }
+}
+
 void TMainform::FormClose()
 {
     Timer1->stop();
+    disconnectatclose();
     delete mainpicture;
     mainpicture = nullptr;
     delete conntables;
@@ -163,10 +181,31 @@ void TMainform::FormClose()
         writemainlog(datetimetext(mv::now()) + QStringLiteral(" : arrêt du programme mirevolanta"), 0);
         writemainlog(QString(), 1);
     }
-    // The settings group is freed and the log closed; an error ends the step unseen.
+    freedatamodules();
+    // Neither raises: nothing of the close is left undone.
+    freesettings();
+    closealllogs();
+}
+
+void TMainform::disconnectatclose()
+{
+    if (serverstate != QLatin1String("1"))
+        return;
     try {
-        freesettings();
-        closealllogs();
+        if (mysql56)
+            DataModule1->disconnect56();
+        if (mysql57)
+            DataModule1->disconnect57();
     } catch (...) {
     }
+}
+
+// Each module closes its connections as it goes; freeing raises nothing, so the
+// second is always freed after the first.
+void TMainform::freedatamodules()
+{
+    delete DataModule1;
+    DataModule1 = nullptr;
+    delete DataModule2;
+    DataModule2 = nullptr;
 }

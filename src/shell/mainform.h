@@ -34,9 +34,14 @@ public:
     // settings' database.
     void changestatusbar(const QString &language);
     void majdisconnectedmenus();
+    // Mode 1 after connecting to the server, 2 after choosing a database with the
+    // program's tables; any other mode does nothing.
+    void majconnectedmenus(int mode);
     void majprivilegemenus(int userlevel, int dblevel, int hostlevel, int tablelevel);
     // Centres the picture and sizes the status panels (on every resize).
     void layoutmainform();
+    // Lists the tables of the database and records which of the program's are there.
+    void showtables(const QString &database);
 
     void setmenuchecked(const QString &item, bool checked) override;
     void setmenuenabled(const QString &item, bool enabled) override;
@@ -56,6 +61,12 @@ private:
     void FormClose();
     void bindcommands();
     void enable(const QStringList &items, bool enabled);
+    void majservermenus();
+    void majdatabasemenus();
+    void connectionlost(bool databaseconnected, bool serverconnected);
+    void openlocalstore();
+    void disconnectatclose();
+    void freedatamodules();
 
     // Settings commands.
     void mnuquitClick();

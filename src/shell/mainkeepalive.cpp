@@ -3,7 +3,11 @@
 
 #include "mainform.h"
 
+#include "dataaccess.h"
 #include "mainstate.h"
+#include "mainstates.h"
+#include "msgcatalog.h"
+#include "panelstatusbar.h"
 
 #include <QFile>
 
@@ -11,4 +15,20 @@ void TMainform::Timer1Timer()
 {
     ++timerticks;
     setmenuenabled(QStringLiteral("mnuresetlog"), QFile::exists(QStringLiteral("mirevolanta_log.txt")));
+    // A failed ping disconnects, which sets serverstate: the states are read before.
+    const bool databaseconnected = databasestate == QLatin1String("1");
+    const bool serverconnected = serverstate == QLatin1String("1");
+    if ((databaseconnected || serverconnected) && timerticks % 10 == 0 && !DataModule1->pingmysql())
+        connectionlost(databaseconnected, serverconnected);
+}
+
+// Nothing reconnects and the menus stay: the commands test the state texts.
+void TMainform::connectionlost(bool databaseconnected, bool serverconnected)
+{
+    if (databaseconnected)
+        StatusBar->setpaneltext(1, msgtext(258) + currentdatabase);
+    else if (serverconnected)
+        StatusBar->setpaneltext(1, QString());
+    databasestate = QStringLiteral("0");
+    serverstate = QStringLiteral("0");
 }

@@ -8,7 +8,7 @@
 #include "mainlog.h"
 #include "mainsettings.h"
 #include "maintestrecords.h"
-#include "mainteststate.h"
+#include "mainstates.h"
 #include "msgcatalog.h"
 #include "numbers.h"
 #include "sqliteaccess.h"

@@ -4,8 +4,11 @@
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
 #include "mainsettings.h"
+#include "mainstates.h"
 #include "maintestrecords.h"
+#include "modal.h"
 #include "msgcatalog.h"
+#include "protocolformsopening.h"
 #include "speciallog.h"
 #include "speciallogheader.h"
 #include "stdtestformcatalogue.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -339,11 +343,21 @@ void Tstdtestfrm::cbprotocolchange()
 
 void Tstdtestfrm::btnformresultClick()
 {
+    protocolnumber = protocolno;
     const QString trace = QStringLiteral("case proto-3 : in btnformresultclick of stdtestfrm");
     checkprotocolcase(protocolno, trace, msgtext(223) + ' ' + trace);
     if (protocolno == 0)
         mv::showmessage(msgtext(74));
-    currenttestresult.reset();
+    // The result lives only while the window is open, whatever happens in it.
+    const auto freeresult = qScopeGuard([] { currenttestresult.reset(); });
+    withprotocolwindow(protocolno, this, [this](auto &window) {
+        window.settestsource(1);
+        replacecurrenttestresult(window.getprototimes());
+        window.initform(0, edplace->text(), cbcameras->currentText(), cbtesters->currentText(),
+                        edtestresults->text(), eddate->text(), 3, 0);
+        mv::showmodal(window);
+        edtestresults->setText(currenttestresult ? currenttestresult->resultstring() : QString());
+    });
 }
 
 // Closing

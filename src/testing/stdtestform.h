@@ -8,6 +8,7 @@
 // The creator makes testinfo first (the form writes the test record), creates the
 // form, calls initform once, shows it modally and frees it; testinfo is freed after.
 
+#include "eventguard.h"
 #include "speciallog.h"
 
 #include <QDateTime>
@@ -101,6 +102,12 @@ protected:
 private:
     void buildcontrols();
     void connectcontrols();
+    // The handler runs under the event guard at every signal of the control.
+    template <typename Control, typename Signal>
+    void bind(Control *control, Signal signal, void (Tstdtestfrm::*handler)())
+    {
+        connect(control, signal, this, [this, handler] { mv::guarded([&] { (this->*handler)(); }); });
+    }
     // The closing: the current result freed, the closing and seal lines, the log
     // closed. Runs once, whichever way the form is closed.
     void FormClose();

@@ -118,21 +118,21 @@ void Tstdtestfrm::buildcontrols()
 
 void Tstdtestfrm::connectcontrols()
 {
-    connect(edplace, &QLineEdit::textChanged, this, &Tstdtestfrm::edplacechange);
-    connect(eddate, &QLineEdit::textChanged, this, &Tstdtestfrm::eddateChange);
-    connect(edtemperature, &QLineEdit::textChanged, this, &Tstdtestfrm::edtemperaturechange);
-    connect(edhumidity, &QLineEdit::textChanged, this, &Tstdtestfrm::edhumiditychange);
-    connect(edsensitivity, &QLineEdit::textChanged, this, &Tstdtestfrm::edsensitivityChange);
-    connect(edtowner, &QLineEdit::textChanged, this, &Tstdtestfrm::edtownerChange);
-    connect(edtserial, &QLineEdit::textChanged, this, &Tstdtestfrm::edtserialChange);
+    bind(edplace, &QLineEdit::textChanged, &Tstdtestfrm::edplacechange);
+    bind(eddate, &QLineEdit::textChanged, &Tstdtestfrm::eddateChange);
+    bind(edtemperature, &QLineEdit::textChanged, &Tstdtestfrm::edtemperaturechange);
+    bind(edhumidity, &QLineEdit::textChanged, &Tstdtestfrm::edhumiditychange);
+    bind(edsensitivity, &QLineEdit::textChanged, &Tstdtestfrm::edsensitivityChange);
+    bind(edtowner, &QLineEdit::textChanged, &Tstdtestfrm::edtownerChange);
+    bind(edtserial, &QLineEdit::textChanged, &Tstdtestfrm::edtserialChange);
     // A choice of the user; selecting a row from the code runs no handler.
-    connect(cbcameras, &QComboBox::activated, this, &Tstdtestfrm::cbcamerachange);
-    connect(cbprotocols, &QComboBox::activated, this, &Tstdtestfrm::cbprotocolchange);
-    connect(cbtesters, &QComboBox::activated, this, &Tstdtestfrm::cbtesterchange);
-    connect(cbtestdevices, &QComboBox::activated, this, &Tstdtestfrm::cbtestdevicesChange);
-    connect(btnformresult, &QPushButton::clicked, this, &Tstdtestfrm::btnformresultClick);
-    connect(btnfermer, &QPushButton::clicked, this, &Tstdtestfrm::btnfermerClick);
-    connect(Timer1, &QTimer::timeout, this, &Tstdtestfrm::Timer1Timer);
+    bind(cbcameras, &QComboBox::activated, &Tstdtestfrm::cbcamerachange);
+    bind(cbprotocols, &QComboBox::activated, &Tstdtestfrm::cbprotocolchange);
+    bind(cbtesters, &QComboBox::activated, &Tstdtestfrm::cbtesterchange);
+    bind(cbtestdevices, &QComboBox::activated, &Tstdtestfrm::cbtestdevicesChange);
+    bind(btnformresult, &QPushButton::clicked, &Tstdtestfrm::btnformresultClick);
+    bind(btnfermer, &QPushButton::clicked, &Tstdtestfrm::btnfermerClick);
+    bind(Timer1, &QTimer::timeout, &Tstdtestfrm::Timer1Timer);
 }
 
 void Tstdtestfrm::changeinterface(const QString &language)

@@ -1,7 +1,6 @@
 #include "unitinterface.h"
 
 #include "clock.h"
-#include "dataaccess.h"
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
 #include "eventguard.h"
@@ -9,8 +8,8 @@
 #include "mainlog.h"
 #include "mainprotocols.h"
 #include "mainsettings.h"
+#include "mainstates.h"
 #include "maintestrecords.h"
-#include "mainteststate.h"
 #include "msgcatalog.h"
 #include "sqliteaccess.h"
 #include "utilities.h"

@@ -3,6 +3,7 @@
 // main log's start and stop lines, the picture's layout and the reset-log item.
 
 #include "clock.h"
+#include "dataaccess.h"
 #include "mainform.h"
 #include "mainlog.h"
 #include "mainmenus.h"
@@ -13,6 +14,7 @@
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
+#include "sqliteaccess.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,6 +22,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -126,10 +130,34 @@ private slots:
         QCOMPARE(panel(0), QString());
         QCOMPARE(panel(2), QString());
         QCOMPARE(databasestate, QString("0"));
+        QCOMPARE(serverstate, QString());
+        QVERIFY(sqliteinuse);
         QVERIFY(!initdata->loading);
         QCOMPARE(iniloads, 1);
         if (ini != "<no file>")
             QCOMPARE(fixture.filecontent("mirevolanta.ini"), ini);
+    }
+
+    // The settings file the run folder gets at first: read without a message, left as it is.
+    void shippedsettings()
+    {
+        MainWindowFixture fixture;
+        QFile shipped(MIREVOLANTA_SOURCE_RESOURCES "/mirevolanta.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray content = shipped.readAll();
+        fixture.writefile("mirevolanta.ini", content);
+        fixture.start();
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+        QCOMPARE(currentlanguage, QString("en"));
+        QCOMPARE(initdata->tolerance, 2.5f);
+        QCOMPARE(initdata->interpretation, 1);
+        QVERIFY(mysql57);
+        QVERIFY(item("mnumysql")->isVisible());
+        QVERIFY(!item("mnudirectxy")->isVisible() && !item("mnuautotest")->isVisible());
+        QCOMPARE(item("mnufile")->text(), QString("File"));
+        QVERIFY(sqliteinuse);
+        QCOMPARE(fixture.filecontent("mirevolanta.ini"), content);
+        QCOMPARE(fixture.filecontent("mirevolanta_log.txt"), QByteArray("<no file>"));
     }
 
     // The not-connected state enables the connection item from code 111 on and
@@ -386,6 +414,58 @@ private slots:
         // The picture covers the blue inside of the frame.
         for (const QPoint inside : {QPoint(2, 2), QPoint(288, 180), QPoint(145, 91)})
             QVERIFY(shown.pixelColor(inside) != QColor(0, 0, 255) && shown.pixelColor(inside) != QColor(255, 0, 0));
+    }
+
+    // Each failure of the local store is told once; the program goes on without it.
+    void localstore_data()
+    {
+        QTest::addColumn<QString>("store");  // what the run folder holds
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<bool>("inuse");
+        QTest::newRow("the shipped empty store") << "shipped" << QList<int>{} << true;
+        QTest::newRow("no driver") << "no driver" << QList<int>{222} << false;
+        QTest::newRow("no file") << "no file" << QList<int>{132} << false;
+        QTest::newRow("not a database") << "not a database" << QList<int>{0, 141} << false;
+        QTest::newRow("no results table") << "other table" << QList<int>{0, 141} << false;
+    }
+    void localstore()
+    {
+        QFETCH(QString, store);
+        QFETCH(QList<int>, messages);
+        QFETCH(bool, inuse);
+        MainWindowFixture fixture;
+        if (store != "shipped")
+            fixture.removefile("dbmirevolanta.sqlite");
+        if (store == "not a database")
+            fixture.writefile("dbmirevolanta.sqlite", QByteArray(4096, 'x'));
+        if (store == "other table") {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "othertable");
+            other.setDatabaseName(fixture.path("dbmirevolanta.sqlite"));
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("CREATE TABLE oldresults (id INTEGER)"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("othertable");
+        fixture.create();
+        if (store == "no driver") {
+            delete DataModule2;
+            DataModule2 = new TDataModule2("QNOSUCHDRIVER");
+        }
+        Mainform->show();
+        QList<int> shown;
+        for (const QString &text : fixture.dialogs.messages()) {
+            int number = 0;  // the store's own report of the failed opening
+            for (int known : {222, 132, 141})
+                if (text == msgtext(known))
+                    number = known;
+            shown << number;
+        }
+        QCOMPARE(shown, messages);
+        QCOMPARE(sqliteinuse, inuse);
+        // The program goes on: the commands still work.
+        item("mnuengland")->trigger();
+        QCOMPARE(item("mnufile")->text(), QString("File"));
+        QCOMPARE(fixture.dialogs.shown.size(), messages.size());
     }
 
     void resetlogfollowsthelogfile()

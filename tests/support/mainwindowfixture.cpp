@@ -1,11 +1,13 @@
 #include "mainwindowfixture.h"
 
+#include "dataaccess.h"
 #include "formats.h"
 #include "mainform.h"
 #include "mainprogram.h"
 #include "mainstate.h"
 #include "mainstates.h"
 #include "settingsfixture.h"
+#include "sqliteaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,8 @@ MainWindowFixture::MainWindowFixture() : previousfolder(QDir::currentPath())
 {
     resetmainwindowstate();
     QDir::setCurrent(runfolder.path());
+    QFile::copy(QStringLiteral(MIREVOLANTA_BUILT_RESOURCES "/dbmirevolanta.sqlite"),
+                path(QStringLiteral("dbmirevolanta.sqlite")));
 }
 
 MainWindowFixture::~MainWindowFixture()
@@ -36,6 +40,29 @@ QByteArray MainWindowFixture::filecontent(const QString &name) const
 {
     QFile file(path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+void MainWindowFixture::removefile(const QString &name) { QFile::remove(path(name)); }
+
+void MainWindowFixture::writesandboxini(const SandboxAccount &server, const QString &database,
+                                        const QString &user, const QString &password)
+{
+    writefile(QStringLiteral("mirevolanta.ini"),
+              QStringLiteral("[Menus]\nmysql-command=1\n[Mysql]\nhost=%1\nport=%2\nuser=%3\ndatabase=%4\n"
+                             "password=%5\nversion=5.7\n")
+                  .arg(server.host)
+                  .arg(server.port)
+                  .arg(user, database, password)
+                  .toUtf8());
+}
+
+bool MainWindowFixture::startconnected(const SandboxAccount &server, const QString &database,
+                                       const QString &user, const QString &password)
+{
+    writesandboxini(server, database, user, password);
+    start();
+    currentdatabase = database;
+    return DataModule1->connect57();
 }
 
 void MainWindowFixture::create() { createprogram(); }
@@ -65,6 +92,10 @@ void resetmainwindowstate()
     iniloads = 0;
     timerticks = 0;
     databasestate.clear();
+    sqliteinuse = false;
+    serverstate.clear();
+    currentdatabase.clear();
+    tablespresent = QStringList(tablenames.size(), QString());
     interfacetestmode = false;
     itestcountstd = 0;
     itestcountext = 0;

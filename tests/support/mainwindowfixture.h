@@ -1,9 +1,10 @@
 #pragma once
 // The program as its entry makes it, in a temporary run folder that is the current
-// directory, with the dialogs scripted: start() creates the main window and the data
+// directory and holds the shipped empty local store, with the dialogs scripted: start() creates the main window and the data
 // modules and shows the window; the destructor closes it (if still open), frees it and
 // puts every program-wide value back to its start.
 
+#include "sandbox.h"
 #include "scripteddialogs.h"
 
 #include <QByteArray>
@@ -22,7 +23,16 @@ public:
     QString path(const QString &name) const;  // a file of the run folder
     void writefile(const QString &name, const QByteArray &content);
     QByteArray filecontent(const QString &name) const;  // "<no file>" when missing
+    void removefile(const QString &name);
+    // An initialisation file for the account on the sandbox server, database chosen,
+    // MySQL 5.7 mode, the password kept in the file, the Mysql menu shown.
+    void writesandboxini(const SandboxAccount &server, const QString &database, const QString &user,
+                         const QString &password);
 
+    // Started on that initialisation file and connected to the server with its settings
+    // as the connection command does it; currentdatabase is the database.
+    bool startconnected(const SandboxAccount &server, const QString &database, const QString &user,
+                        const QString &password);
     void create();   // the program's objects, not shown yet
     void start();    // created and shown
     void close();    // the window's close, then the window freed

@@ -4,7 +4,7 @@
 // open in the temporary run folder, the dialogs scripted, and the program-wide state
 // of the protocol windows at its start. The destructor puts it all back.
 
-#include "mainteststate.h"
+#include "mainstates.h"
 #include "protocolforms.h"
 #include "settingsfixture.h"
 

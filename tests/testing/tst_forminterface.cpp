@@ -3,9 +3,9 @@
 
 #include "clock.h"
 #include "mainsettings.h"
+#include "mainstates.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
-#include "dataaccess.h"
 #include "protocolformfixture.h"
 #include "sqliteaccess.h"
 #include "widgetcolours.h"

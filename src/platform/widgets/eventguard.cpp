@@ -2,11 +2,9 @@
 
 #include "dialogs.h"
 #include "errors.h"
+#include "exceptionname.h"
 
-#include <cxxabi.h>
-#include <cstdlib>
 #include <exception>
-#include <typeinfo>
 
 namespace mv {
 namespace {
@@ -14,16 +12,6 @@ namespace {
 void report(const QString &kind, const QString &text)
 {
     showmessage(kind + QStringLiteral(" : ") + text, MessageKind::Error);
-}
-
-// The class name as the source writes it ("std::out_of_range").
-QString classname(const std::exception &error)
-{
-    int status = 0;
-    char *name = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
-    const QString text = QString::fromLatin1(status == 0 && name ? name : typeid(error).name());
-    std::free(name);
-    return text;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "dialogs.h"
 #include "mainsettings.h"
 #include "maintestrecords.h"
-#include "mainteststate.h"
+#include "mainstates.h"
 #include "modal.h"
 #include "msgcatalog.h"
 #include "protocolformsopening.h"

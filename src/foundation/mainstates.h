@@ -28,3 +28,7 @@ inline int protocolnumber = 0;
 inline bool testunitselected = false;
 // The protocol self-check may go on with the next protocol.
 inline bool continuechecking = true;
+
+// The local store is being rebuilt from MySQL: the stand-alone test form's protocol
+// setter then only stores the number.
+inline bool rebuildrunning = false;

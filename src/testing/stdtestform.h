@@ -27,10 +27,6 @@ inline bool protocolsfilereported = false;
 inline bool camerasfilereported = false;
 inline bool devicesfilereported = false;
 
-// Set by the main window while the local store is rebuilt: the protocol setter then
-// only stores the number.
-inline bool rebuildrunning = false;
-
 class Tstdtestfrm;
 // The stand-alone test form the main window holds, if any (set by its creator).
 inline Tstdtestfrm *stdtestfrm = nullptr;

@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "formats.h"
+#include "mainstates.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "settingsfixture.h"

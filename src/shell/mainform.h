@@ -79,6 +79,9 @@ private:
     void mnuxywreportClick();
     void mnuresetlogClick();
 
+    // Commands that open a window.
+    void mnustdtestformClick();
+
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

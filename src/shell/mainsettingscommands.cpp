@@ -21,6 +21,7 @@ void TMainform::bindcommands()
         {"mnucharting", &TMainform::mnuchartingClick},
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
+        {"mnustdtestform", &TMainform::mnustdtestformClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

@@ -1,0 +1,56 @@
+// Main window commands that open a window: the window is shown modally on a fresh
+// test record, and window and record are freed after.
+
+#include "clock.h"
+#include "mainform.h"
+#include "maintestrecords.h"
+#include "mainwindowfixture.h"
+#include "scriptedmodal.h"
+#include "stdtestform.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPointer>
+#include <QtTest>
+
+class TestMainWindowCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { mv::setfixedclock(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9))); }
+    void cleanup() { mv::clearfixedclock(); }
+
+    void offlinetestsform()
+    {
+        MainWindowFixture fixture;
+        // The run folder as tools/run prepares it.
+        for (const char *name : {"mirevolanta.ini", "cameras.mvx", "testers.mvx", "protocoles.mvx",
+                                 "test-devices.mvx"}) {
+            QFile sample(QStringLiteral(MIREVOLANTA_SOURCE_RESOURCES "/") + name);
+            QVERIFY(sample.open(QIODevice::ReadOnly));
+            fixture.writefile(name, sample.readAll());
+        }
+        fixture.start();
+        QPointer<QDialog> shown;
+        QDateTime recorddate;
+        int cameras = 0;
+        ScriptedModal modal;
+        modal.then([&](QDialog &dialog) {
+            shown = &dialog;
+            recorddate = testinfo ? testinfo->getthedate() : QDateTime();
+            if (auto *form = qobject_cast<Tstdtestfrm *>(&dialog))
+                cameras = form->findChild<QComboBox *>("cbcameras")->count();
+            dialog.reject();
+        });
+        Mainform->menuitem("mnustdtestform")->trigger();
+        QCOMPARE(modal.shown, 1);
+        QCOMPARE(recorddate, mv::now());
+        QVERIFY(cameras > 0);
+        QVERIFY(shown.isNull());
+        QVERIFY(testinfo == nullptr);
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestMainWindowCommands)
+#include "tst_mainwindowcommands.moc"

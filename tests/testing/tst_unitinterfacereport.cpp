@@ -38,7 +38,7 @@ public:
     User() { mv::setmodalrunner([this](QDialog &dialog) { return run(dialog); }); }
     ~User() { mv::setmodalrunner({}); }
 
-    QString chartbutton = "btnok";
+    QString chartbutton = "btnok";  // or "frame": closed by its frame
     QString savepath;      // empty: the preview is closed without saving
     QStringList shown;     // the windows shown, by object name ("filedialog" for saving)
     QString offeredfile;   // what the save dialog offered
@@ -55,7 +55,10 @@ private:
         shown << dialog.objectName();
         if (qobject_cast<Tresultchartform *>(&dialog)) {
             dialog.show();
-            dialog.findChild<QPushButton *>(chartbutton)->click();
+            if (chartbutton == "frame")
+                dialog.reject();
+            else
+                dialog.findChild<QPushButton *>(chartbutton)->click();
             dialog.hide();
             return dialog.result();
         }
@@ -227,34 +230,45 @@ private slots:
         QVERIFY(setup.form->findChildren<Tresultchartform *>().isEmpty());
     }
 
-    // Crossed out: the picture is white with a black frame and both diagonals.
-    void chartcrossedout()
+    // Crossed out: the picture is white with a black frame and both diagonals; closed
+    // by its frame: the picture as the chart window made it, white.
+    void chartnotaccepted_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("crossed");
+        QTest::newRow("crossed out") << "btnclose" << true;
+        QTest::newRow("closed by its frame") << "frame" << false;
+    }
+    void chartnotaccepted()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, crossed);
         ReportSetup setup(1);
-        setup.fixture.dialogs.answer(mv::DialogButton::Ok);
-        setup.user.chartbutton = "btnclose";
+        if (crossed)
+            setup.fixture.dialogs.answer(mv::DialogButton::Ok);
+        setup.user.chartbutton = button;
         setup.user.savepath = setup.pdf();
         setup.clickreport();
-        QCOMPARE(setup.fixture.dialogs.questions, QStringList{msgtext(204)});
+        QCOMPARE(setup.fixture.dialogs.questions, crossed ? QStringList{msgtext(204)} : QStringList());
         QCOMPARE(setup.user.shown, (QStringList{"resultchartform", "reportpreview", "filedialog"}));
         const QString prefix = setup.pdffolder.filePath("picture");
         runtool("pdfimages", {"-png", setup.pdf(), prefix});
         const QImage picture(prefix + "-000.png");
         QCOMPARE(picture.size(), QSize(1000, 400));
-        const auto darkest = [&](int x, int y) {
+        const auto darkest = [&](QPoint at) {
             int dark = 255;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QPoint p(std::clamp(x + dx, 0, 999), std::clamp(y + dy, 0, 399));
-                    dark = std::min(dark, qGray(picture.pixel(p)));
-                }
+                for (int dx = -1; dx <= 1; ++dx)
+                    dark = std::min(dark, qGray(picture.pixel(std::clamp(at.x() + dx, 0, 999),
+                                                              std::clamp(at.y() + dy, 0, 399))));
             return dark;
         };
-        for (QPoint black : {QPoint(0, 0), QPoint(999, 399), QPoint(0, 399), QPoint(999, 0), QPoint(500, 0),
-                             QPoint(0, 200), QPoint(500, 200), QPoint(250, 100), QPoint(750, 100)})
-            QVERIFY2(darkest(black.x(), black.y()) < 80, qPrintable(QStringLiteral("%1,%2").arg(black.x()).arg(black.y())));
+        const auto where = [](QPoint at) { return QStringLiteral("%1,%2").arg(at.x()).arg(at.y()); };
+        for (QPoint line : {QPoint(0, 0), QPoint(999, 399), QPoint(0, 399), QPoint(999, 0), QPoint(500, 0),
+                            QPoint(0, 200), QPoint(500, 200), QPoint(250, 100), QPoint(750, 100)})
+            QVERIFY2(crossed ? darkest(line) < 80 : darkest(line) > 230, qPrintable(where(line)));
         for (QPoint white : {QPoint(500, 100), QPoint(500, 300), QPoint(100, 200), QPoint(900, 200)})
-            QVERIFY2(qGray(picture.pixel(white)) > 230, qPrintable(QStringLiteral("%1,%2").arg(white.x()).arg(white.y())));
+            QVERIFY2(qGray(picture.pixel(white)) > 230, qPrintable(where(white)));
     }
 
     // A template missing or not ours: message 165, no preview.

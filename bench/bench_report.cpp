@@ -1,12 +1,25 @@
 // The report of a 23-row unit with its 1000 x 400 chart: preparing it, writing its
-// PDF, and both together (the goal: well under 250 ms).
+// PDF, and both together (the goal: well under 250 ms); then the whole path of the
+// report command on a real local store and the shipped template with chart: the
+// unit's rows read, the template loaded, the report prepared and its PDF written.
 
+#include "mainprotocols.h"
+#include "mainsettings.h"
+#include "mainstartup.h"
+#include "maintestrecords.h"
 #include "report.h"
+#include "resultchart.h"
+#include "sqliteaccess.h"
+#include "sqliteaccessreport.h"
+#include "testsformresult.h"
 
+#include <QApplication>
 #include <QColor>
-#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -138,13 +151,83 @@ BENCHMARK(writepdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(prepareandwritepdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A run folder with the local store holding one measured unit of protocol 7 (23
+// speeds) and the shipped templates; the settings, the test record and result as a
+// protocol window has them; the chart as the chart window paints it.
+class StoredUnitReport {
+public:
+    StoredUnitReport()
+    {
+        QDir::setCurrent(runfolder.path());
+        QFile::copy(QStringLiteral(MIREVOLANTA_BUILT_RESOURCES "/dbmirevolanta.sqlite"),
+                    TDataModule2::databasefilepath());
+        QFile::setPermissions(TDataModule2::databasefilepath(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::copy(QStringLiteral(MIREVOLANTA_SOURCE_RESOURCES "/mirevolanta_report_wgr.lrf"), templatefile);
+        createsettings();
+        DataModule2 = new TDataModule2;
+        DataModule2->opensqlitedb();
+        renewtestinfo();
+        testinfo->setcamera("Rolleiflex 2.8F");
+        testinfo->settesteur("A. Martin");
+        testinfo->setidprotocol(Pk7);
+        unit = DataModule2->newtestunit();
+        replacecurrenttestresult(speedcounts[Pk7]);
+        currenttestresult->setcount(speedcounts[Pk7]);
+        QList<TMeasuredValue> values;
+        TUnitResultRows chartrows;
+        for (const TSpeedRow &row : protocoltable(Pk7)->rows) {
+            values << TMeasuredValue{"in", row.nominal * 1.03f, row.nominal};
+            chartrows << TUnitResultRow{"Rolleiflex 2.8F", row.nominal, row.nominal * 0.8, row.nominal * 1.25,
+                                        row.nominal * 1.03, row.caption.toString()};
+        }
+        DataModule2->savemeasuredvalues(unit, values);
+        Tresultchartform form;
+        form.buildchart(chartrows, 1, speedcounts[Pk7], false);
+        form.findChild<QPushButton *>("btnok")->click();
+        chart = takechartbitmap();
+    }
+    ~StoredUnitReport()
+    {
+        delete DataModule2;
+        DataModule2 = nullptr;
+        freetestinfo();
+        currenttestresult.reset();
+        freesettings();
+    }
+
+    // The command's path after the chart was accepted, without the preview.
+    bool writereport()
+    {
+        chartbitmap = chart;
+        TDataModule2Report module;
+        module.setunitrows(DataModule2->selectunitrows(unit));
+        return module.frReport1.loadfromfile(templatefile) && module.frReport1.prepare()
+               && module.frReport1.writepdf(runfolder.filePath("report.pdf"));
+    }
+
+private:
+    QTemporaryDir runfolder;
+    const QString templatefile = QStringLiteral("mirevolanta_report_wgr.lrf");
+    int unit = 0;
+    QImage chart;
+};
+
+void storedunitreport(benchmark::State &state)
+{
+    StoredUnitReport report;
+    for (auto _ : state)
+        if (!report.writereport())
+            state.SkipWithError("the report was not written");
+}
+BENCHMARK(storedunitreport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

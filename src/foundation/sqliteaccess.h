@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSqlError>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -131,6 +132,8 @@ public:
     // each for the first label within nominalepsilon of its nominal time.
     QList<TMeasuredPlacement> displaymeasured(const QStringList &nominallabels, int skip,
                                               int limit, int testunit, int protocol);
+    // Every column of the unit's rows by name, in insertion order (the report's rows).
+    QList<QVariantMap> selectunitrows(int testunit);
 
     // Diagnostic counts.
     int countprotocoltestunits(int protocol);

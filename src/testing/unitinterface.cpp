@@ -516,14 +516,6 @@ void TForminterface::btnfermerClick()
     reject();
 }
 
-void TForminterface::btnreportclick()
-{
-    if (interfacetestmode) {
-        writemainlog("btn report in " + kindname());
-        countbasehandler();
-    }
-}
-
 void TForminterface::ckbenableChange()
 {
     if (interfacetestmode)

@@ -6,6 +6,7 @@
 #include "resultchartxyfile.h"
 #include "resultchartxylayout.h"
 #include "scripteddialogs.h"
+#include "temporaryhome.h"
 #include "unitrows.h"
 
 #include <QDir>
@@ -19,20 +20,12 @@ namespace {
 const QDateTime moment(QDate(2019, 3, 7), QTime(14, 5, 9));
 const QString namestamp = "_07032019_140509.xy";
 
-// A home folder of its own: Documents is its "Documents", not there yet.
-class Home {
+// A home of its own whose Documents receive the xy files.
+class Home : public TemporaryHome {
 public:
-    explicit Home(const QString &pattern = QDir::tempPath() + "/xyhome-XXXXXX") : folder(pattern)
-    {
-        qputenv("HOME", folder.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (folder.path() + "/config").toUtf8());
-    }
-    QString documents() const { return folder.path() + "/Documents"; }
+    explicit Home(const QString &pattern = QDir::tempPath() + "/xyhome-XXXXXX") : TemporaryHome(pattern) {}
     QString xyfiles() const { return documents() + "/xyfiles"; }
     QStringList files() const { return QDir(xyfiles()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
-
-private:
-    QTemporaryDir folder;
 };
 
 QByteArray content(const QString &path)

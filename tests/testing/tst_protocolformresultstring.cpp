@@ -13,17 +13,6 @@
 
 namespace {
 
-// The result edits of a window in row order (supra rows first).
-QList<QLineEdit *> resultedits(TForminterface &form)
-{
-    QList<QLineEdit *> edits;
-    forwindow(form, [&](auto &window) {
-        for (const TResultgroup *group : window.resultgroups())
-            edits += group->results;
-    });
-    return edits;
-}
-
 QStringList texts(const QList<QLineEdit *> &edits)
 {
     QStringList shown;

@@ -185,6 +185,85 @@ private slots:
         QCOMPARE(reopened->edtester->text(), "Anne Duval");
         QCOMPARE(restorinfo->gettestunit(), unit);
         QCOMPARE(reopened->nbmodified, 0);
+        // Whitened before the values were placed, in both groups.
+        for (QLineEdit *edit : {resultedits(*reopened).first(), resultedits(*reopened).last()})
+            QCOMPARE(mv::bgrvalue(edit->palette().color(QPalette::Text)), 0x00FFFFFFu);
+        // A typed entry that is no unit number changes nothing.
+        resultedits(*reopened).first()->setText("77");
+        reopened->cbtestunits->setEditText("x1");
+        emit reopened->cbtestunits->lineEdit()->textEdited("x1");
+        QCOMPARE(resultedits(*reopened).first()->text(), "77");
+    }
+
+    // The report of a recording: protocol 1 writes it to the log when logging is on.
+    void recordingreport_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<bool>("logging");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("protocol 1, logging") << 1 << true << true;
+        QTest::newRow("protocol 1, no logging") << 1 << false << false;
+        QTest::newRow("protocol 2, logging") << 2 << true << false;
+    }
+    void recordingreport()
+    {
+        QFETCH(int, protocol);
+        QFETCH(bool, logging);
+        QFETCH(bool, logged);
+        standalonetest(protocol);
+        auto form = standalonewindow(protocol);
+        initdata->verbose = logging;
+        click(form->btnnewtest);
+        type(*form, {{0, "998"}});
+        fixture->messages();
+        fixture->logged();
+        click(form->btnsqlite);
+        const QString report = QStringLiteral("10/10");
+        QCOMPARE(fixture->messages(),
+                 logged ? QStringList() : QStringList{"records updated  : " + report});
+        const QStringList lines = fixture->logged();
+        QCOMPARE(!lines.isEmpty() && lines.last() == datetimetext(testmoment) + " : records updated for P1 : " + report,
+                 logged);
+        QCOMPARE(measuredof(testinfo->gettestunit()).first(), "998");
+    }
+
+    // A new test empties the edits, but protocol 2 keeps a loaded result string's values.
+    void newtest_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("resultstring");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("protocol 1, string loaded") << 1 << "p1-1000.00:998" << "";
+        QTest::newRow("protocol 2, string loaded") << 2 << "p2-1000.00:998" << "998";
+        QTest::newRow("protocol 2, no string") << 2 << "" << "";
+    }
+    void newtest()
+    {
+        QFETCH(int, protocol);
+        QFETCH(QString, resultstring);
+        QFETCH(QString, kept);
+        standalonetest(protocol);
+        auto form = fixture->create(protocol);
+        form->settestsource(1);
+        forwindow(*form, [&](auto &window) {
+            window.initform(0, "Lyon", "cam", "Anne Duval", resultstring, "%", 3, 0);
+        });
+        form->show();
+        QLineEdit *first = resultedits(*form).first();
+        if (resultstring.isEmpty())
+            first->setText("998");
+        testunitselected = true;
+        fixture->logged();
+        click(form->btnnewtest);
+        QCOMPARE(first->text(), kept);
+        QVERIFY(!testunitselected);
+        QVERIFY(form->testunitcreated);
+        QVERIFY(first->parentWidget()->isEnabled());
+        QCOMPARE(mv::bgrvalue(first->palette().color(QPalette::Text)), 0x00000000u);
+        QCOMPARE(mv::bgrvalue(first->palette().color(QPalette::Base)), 0x00FFFFFFu);
+        QCOMPARE(fixture->logged().first(), datetimetext(testmoment)
+                                               + " : new test initialised in protocole "
+                                               + QString::number(protocol));
     }
 
     void newtestclosedwithouttyping()

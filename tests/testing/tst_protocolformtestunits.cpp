@@ -283,10 +283,11 @@ private slots:
     void writesnothing_data()
     {
         QTest::addColumn<QString>("cause");
-        QTest::addColumn<int>("message");  // 0: the store's error with the count
+        QTest::addColumn<int>("message");  // 0: the store's error with the count, -1 the guard's
         QTest::newRow("nothing modified") << "nothing typed" << 160;
         QTest::newRow("the test has no unit of its own") << "no new test" << 93;
         QTest::newRow("a row refused by the store") << "trigger" << 0;
+        QTest::newRow("a row that is no number") << "not a number" << -1;
     }
     void writesnothing()
     {
@@ -303,7 +304,10 @@ private slots:
                    " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         if (cause != "nothing typed")
             type(*form, typed7);
+        if (cause == "not a number")
+            type(*form, {{12, "12a"}});
         const qint32 modified = form->nbmodified;
+        const qint32 displayed = form->nbdisplayed;
         const bool created = form->testunitcreated;
         fixture->messages();
         click(form->btnsqlite);
@@ -311,12 +315,15 @@ private slots:
         QCOMPARE(shown.size(), 1);
         if (message > 0) {
             QCOMPARE(shown.first(), msgtext(message));
+        } else if (message < 0) {
+            QCOMPARE(shown.first(), "EConvertError : \"12a\" is not a valid floating point value");
         } else {
             QVERIFY2(shown.first().startsWith("Erreur n° ") && shown.first().contains("refused"),
                      qPrintable(shown.first()));
             QVERIFY(shown.first().endsWith("\nrecords updated  : 0/23"));
         }
         QCOMPARE(form->nbmodified, modified);
+        QCOMPARE(form->nbdisplayed, displayed);
         QCOMPARE(form->testunitcreated, created);
         QCOMPARE(measuredof(unit), unit > 0 ? QStringList(23, "0") : QStringList());
         QCOMPARE(measuredof(other).first(), "998");

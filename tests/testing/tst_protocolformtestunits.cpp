@@ -67,15 +67,23 @@ void standalonetest(int protocol)
     testinfo->setcamera("cam");
 }
 
+// The data of a stored unit that a test compares with its own.
+struct Header {
+    QDateTime date = storedmoment;
+    QString tester = QStringLiteral("Ann Lee");
+    QString place = QStringLiteral("Lyon");
+    QString camera = QStringLiteral("Leica M3");
+};
+
 // A stored unit of protocol 1 measured with the given first values, the others 0.
-int storedunit(const QStringList &values)
+int storedunit(const QStringList &values, const Header &header = {})
 {
     renewtestinfo();
     testinfo->setidprotocol(1);
-    testinfo->setthedate(storedmoment);
-    testinfo->settesteur("Ann Lee");
-    testinfo->setlocation("Lyon");
-    testinfo->setcamera("Leica M3");
+    testinfo->setthedate(header.date);
+    testinfo->settesteur(header.tester);
+    testinfo->setlocation(header.place);
+    testinfo->setcamera(header.camera);
     const int unit = DataModule2->newtestunit();
     QList<TMeasuredValue> measured;
     for (const TSpeedRow &row : protocoltable(1)->rows)
@@ -354,6 +362,48 @@ private slots:
         QCOMPARE(form->eddate->text(), datetimetext(testmoment));
         QCOMPARE(form->edtester->text(), "Anne Duval");
         QCOMPARE(form->edplace->text(), "Lyon");
+    }
+
+    // The list from the tests list's search: "0", the test itself, comes first unless a
+    // unit without differing values has all four of the test's data.
+    void listed_data()
+    {
+        QTest::addColumn<QList<int>>("differences");  // of each unit's line, in order
+        QTest::addColumn<int>("header");  // 0 the test's own, 1 two fields of it, 2 the other two
+        QTest::addColumn<bool>("zerofirst");
+        QTest::newRow("the test itself") << QList<int>{0} << 0 << false;
+        QTest::newRow("the test itself, values not compared") << QList<int>{-1} << 0 << true;
+        QTest::newRow("the test itself, one value differs") << QList<int>{1} << 0 << true;
+        QTest::newRow("the test itself after another unit") << QList<int>{0, 0} << 0 << false;
+        QTest::newRow("two units with two fields each") << QList<int>{0, 0} << 1 << true;
+    }
+    void listed()
+    {
+        QFETCH(QList<int>, differences);
+        QFETCH(int, header);
+        QFETCH(bool, zerofirst);
+        const Header tester{storedmoment.addDays(1), "Ann Lee", "Lyon", "Other"};
+        const Header camera{storedmoment, "Bob", "Paris", "Leica M3"};
+        QStringList listed;
+        testunitlist.clear();
+        for (int i = 0; i < differences.size(); ++i) {
+            const bool last = i == differences.size() - 1;
+            const Header data = header == 0 ? (last ? Header{} : tester) : (last ? camera : tester);
+            const int unit = storedunit({"998"}, data);
+            testunitlist << QString::number(unit) + ";" + QString::number(differences[i]);
+            listed << QString::number(unit);
+        }
+        if (zerofirst)
+            listed.prepend("0");
+        renewtestinfo();
+        auto form = fixture->create(1);
+        form->settestdata(datetimetext(storedmoment), "Ann Lee", "Lyon", "Leica M3", "", "", "");
+        forwindow(*form, [](auto &window) { window.initform(0, "%", "Leica", "%", "", "%", 1, 0); });
+        form->show();
+        QCOMPARE(entries(*form->cbtestunits), listed);
+        // The data edits hold the header of the last unit looked at.
+        QCOMPARE(form->edtester->text(),
+                 differences.contains(0) ? (header == 1 ? "Bob" : "Ann Lee") : "%");
     }
 
     // The opening from the tests list with a result string: no unit, one or several.

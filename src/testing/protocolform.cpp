@@ -144,7 +144,7 @@ void TProtocolform<Kind>::initform(quint8 mode, const QString &place, const QStr
     showchartrange();
     if (mode == 0) {
         const TTestUnitSearch search{camera, QString::number(traits.protocol), tester, place, date};
-        preparetestshow(camera, resultstring, search, matchingmode, allowed);
+        preparetestshow(resultstring, search, matchingmode, allowed);
     } else if (mode == 1) {
         reportselfcheck();
     }
@@ -193,9 +193,8 @@ template <class Kind> void TProtocolform<Kind>::showchartrange()
 // The result string's values shown, a new stored-unit record with the matching
 // request, and the store searched for the units of a loaded string.
 template <class Kind>
-void TProtocolform<Kind>::preparetestshow(const QString &camera, const QString &resultstring,
-                                          const TTestUnitSearch &search, qint32 matchingmode,
-                                          qint32 allowed)
+void TProtocolform<Kind>::preparetestshow(const QString &resultstring, const TTestUnitSearch &search,
+                                          qint32 matchingmode, qint32 allowed)
 {
     displayrecords(resultstring);
     renewrestorinfo();
@@ -205,7 +204,7 @@ void TProtocolform<Kind>::preparetestshow(const QString &camera, const QString &
     restorinfo->setowner(fromtestrecord ? testinfo->getowner() : this->gettestdata(6));
     restorinfo->setserial(fromtestrecord ? testinfo->getserial() : this->gettestdata(7));
     if (this->resultstringloaded && sqliteinuse)
-        searchstoredunits(camera, search);
+        searchstoredunits(search);
 }
 
 template <class Kind> void TProtocolform<Kind>::reportselfcheck()

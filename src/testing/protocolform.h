@@ -109,15 +109,15 @@ private:
     void loadspeedtables();
     void showspeedtables();
     void showchartrange();
-    void preparetestshow(const QString &camera, const QString &resultstring,
-                         const TTestUnitSearch &search, qint32 matchingmode, qint32 allowed);
+    void preparetestshow(const QString &resultstring, const TTestUnitSearch &search,
+                         qint32 matchingmode, qint32 allowed);
 
     // Result string
     QList<QStringList> groupnominaltexts();
     void showresultvalues(const QString &resultstring, void (TForminterface::*count)(qint32, qint32));
 
     // Test units
-    void searchstoredunits(const QString &camera, const TTestUnitSearch &search);
+    void searchstoredunits(const TTestUnitSearch &search);
     void createtestunit(const QString &camera);
     QList<TUnitSpeed> windowspeeds() const;
     void listsearchedunits();

@@ -58,7 +58,7 @@ QString updatedtext(qint32 updated, qint32 speeds)
 // Opening
 
 template <class Kind>
-void TProtocolform<Kind>::searchstoredunits(const QString &camera, const TTestUnitSearch &search)
+void TProtocolform<Kind>::searchstoredunits(const TTestUnitSearch &search)
 {
     const qint32 matching = restorinfo->getmatchingmode();
     int unit = 0;
@@ -67,7 +67,7 @@ void TProtocolform<Kind>::searchstoredunits(const QString &camera, const TTestUn
                           : DataModule2->retrievetestunits(search, unit);
     if (found == 0) {
         mv::setareacolour(*this->lbltestunit, nounitcolour);
-        createtestunit(camera);
+        createtestunit(search.camera);
         return;
     }
     restorinfo->settestunit(unit);
@@ -361,13 +361,13 @@ template <class Kind> void TProtocolform<Kind>::FormClose()
     testunitsinp(traits.protocol).reset();
 }
 
-template void TProtocolform<TStdProtocolform>::searchstoredunits(const QString &, const TTestUnitSearch &);
+template void TProtocolform<TStdProtocolform>::searchstoredunits(const TTestUnitSearch &);
 template void TProtocolform<TStdProtocolform>::inittest();
 template void TProtocolform<TStdProtocolform>::cbtestunitschange();
 template void TProtocolform<TStdProtocolform>::btnnewtestClick();
 template void TProtocolform<TStdProtocolform>::btnsqliteClick();
 template void TProtocolform<TStdProtocolform>::FormClose();
-template void TProtocolform<TExtprotocolform>::searchstoredunits(const QString &, const TTestUnitSearch &);
+template void TProtocolform<TExtprotocolform>::searchstoredunits(const TTestUnitSearch &);
 template void TProtocolform<TExtprotocolform>::inittest();
 template void TProtocolform<TExtprotocolform>::cbtestunitschange();
 template void TProtocolform<TExtprotocolform>::btnnewtestClick();

@@ -193,8 +193,9 @@ template <class Kind> void TProtocolform<Kind>::showchartrange()
 // The result string's values shown, a new stored-unit record with the matching
 // request, and the store searched for the units of a loaded string.
 template <class Kind>
-void TProtocolform<Kind>::preparetestshow(const QString &resultstring, const TTestUnitSearch &search,
-                                          qint32 matchingmode, qint32 allowed)
+void TProtocolform<Kind>::preparetestshow(const QString &resultstring,
+                                          const TTestUnitSearch &search, qint32 matchingmode,
+                                          qint32 allowed)
 {
     displayrecords(resultstring);
     renewrestorinfo();

@@ -118,7 +118,7 @@ private:
 
     // Test units
     void searchstoredunits(const TTestUnitSearch &search);
-    void createtestunit(const QString &camera);
+    void createtestunit(const QString &camerafilter);
     QList<TUnitSpeed> windowspeeds() const;
     void listsearchedunits();
     void liststoredunits();

@@ -81,9 +81,10 @@ void TProtocolform<Kind>::searchstoredunits(const TTestUnitSearch &search)
     }
 }
 
-// The test record of the new unit: from the tests list its test data; the stand-alone
-// test form gives none and keeps the date, tester and place it put into testinfo.
-template <class Kind> void TProtocolform<Kind>::createtestunit(const QString &camera)
+// The test record of the new unit: from the tests list its test data (the camera too:
+// the camera filter may be "%" or a part of the name); the stand-alone test form gives
+// none and keeps the date, tester and place it put into testinfo.
+template <class Kind> void TProtocolform<Kind>::createtestunit(const QString &camerafilter)
 {
     const bool fromtestslist = this->testsource == 0;
     testinfo->setidprotocol(traits.protocol);
@@ -94,7 +95,7 @@ template <class Kind> void TProtocolform<Kind>::createtestunit(const QString &ca
     testinfo->setprotocole(logtag);
     if (fromtestslist)
         testinfo->setlocation(this->gettestdata(3));
-    testinfo->setcamera(camera);
+    testinfo->setcamera(fromtestslist ? this->gettestdata(4) : camerafilter);
     DataModule2->newtestunit(windowspeeds());
     this->settestunitcreated(true);
     this->edplace->setText(testinfo->getlocation());

@@ -451,14 +451,14 @@ private slots:
         QCOMPARE(restorinfo->getowner(), "M. Roche");
         QCOMPARE(restorinfo->getmatchingmode(), matchingmode);
         if (units.isEmpty()) {
-            // A new unit of the window's speeds for the test's data and the camera
-            // argument, as protocol 1.
+            // A new unit of the window's speeds for the test's data (its camera, not the
+            // camera filter), as protocol 1.
             const int unit = testinfo->gettestunit();
             const QList<QVariantList> rows =
                 storedrows(unit, "protocole, date, testeur, location, camera, nominal, usernominal");
             QCOMPARE(rows.size(), 10);
             QCOMPARE(rows.first(), (QVariantList{1, "2024-03-05 10:20:30", "Ann Lee", "Lyon",
-                                                 "Leica", 1000.0, "1 sec"}));
+                                                 "Leica M3", 1000.0, "1 sec"}));
             QCOMPARE(testinfo->getprotocole(), "P1");
             QCOMPARE(form->edtester->text(), "Ann Lee");
             QCOMPARE(form->eddate->text(), datetimetext(testmoment));

@@ -11,3 +11,11 @@ public:
         : TProgramError("EDatabaseError", error.text()), error(error) {}
     const QSqlError error;
 };
+
+// "Erreur n° " + code + " : " + text, or the given text for an error without code.
+inline QString databaseerrortext(const QSqlError &error, const QString &withoutcode)
+{
+    const QString code = error.nativeErrorCode();
+    return code.isEmpty() ? withoutcode
+                          : QStringLiteral("Erreur n° ") + code + QStringLiteral(" : ") + error.text();
+}

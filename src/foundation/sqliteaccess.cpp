@@ -55,10 +55,7 @@ QDateTime storeddatetime(const QString &text)
 
 void showdatabaseerror(const QSqlError &error, const QString &withoutcode)
 {
-    const QString code = error.nativeErrorCode();
-    mv::showmessage(code.isEmpty() ? withoutcode
-                                   : QStringLiteral("Erreur n° ") + code + QStringLiteral(" : ") + error.text(),
-                    mv::MessageKind::Error);
+    mv::showmessage(databaseerrortext(error, withoutcode), mv::MessageKind::Error);
 }
 
 void showopenerror(const QSqlError &error)
@@ -209,7 +206,9 @@ int TDataModule2::changeinresults(const SqlStatement &statement)
     }
 }
 
-int TDataModule2::newtestunit()
+int TDataModule2::newtestunit() { return newtestunit(speedsofprotocol(testinfo->getidprotocol())); }
+
+int TDataModule2::newtestunit(const QList<TUnitSpeed> &speeds)
 {
     testinfo->settestunit(0);
     results.starttransaction();
@@ -221,7 +220,7 @@ int TDataModule2::newtestunit()
         results.rollback();
         throw;
     }
-    if (!insert_testunit(unit)) {
+    if (!insert_testunit(unit, speeds)) {
         results.rollback();  // a refused protocol leaves the transaction open
         return 0;
     }

@@ -94,8 +94,10 @@ public:
 
     // Creates the next test unit (the highest stored + 1) for testinfo, read and
     // inserted in one transaction, and stores its number in testinfo. The new unit,
-    // or 0 when none was stored (testinfo's unit is 0 then).
+    // or 0 when none was stored (testinfo's unit is 0 then). The speeds of the
+    // protocol tables, or the given ones (those of the open window).
     int newtestunit();
+    int newtestunit(const QList<TUnitSpeed> &speeds);
     // Inserts the rows of a unit for testinfo's protocol in one transaction: the
     // speeds of the protocol tables, or the given ones. Any failure rolls back and
     // gives false (a database error after an error box); a protocol outside 1..11,

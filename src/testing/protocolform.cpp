@@ -95,6 +95,12 @@ template <class Kind> void TProtocolform<Kind>::connectresultedits()
     }
 }
 
+template <class Kind> void TProtocolform<Kind>::logselftest(const QString &handler)
+{
+    writemainlog(handler + " in " + logtag);
+    --itestcountproto;
+}
+
 // Fields of the window
 
 template <class Kind> void TProtocolform<Kind>::setformready(bool flag) { formready = flag; }
@@ -119,7 +125,7 @@ template <class Kind> void TProtocolform<Kind>::razgpbresults()
 
 template <class Kind>
 void TProtocolform<Kind>::initform(quint8 mode, const QString &place, const QString &camera,
-                                   const QString &tester, const QString & /*resultstring*/,
+                                   const QString &tester, const QString &resultstring,
                                    const QString &date, qint32 matchingmode, qint32 allowed)
 {
     this->edplace->setText(place);
@@ -129,13 +135,19 @@ void TProtocolform<Kind>::initform(quint8 mode, const QString &place, const QStr
     currentrow = -1;
     loadspeedtables();
     showspeedtables();
+    if (matchingmode == 1 || matchingmode == 2)
+        analyseresultfield(resultstring);
+    if (mode == 250)
+        fillrecordfields(resultstring);
     if (mode == 250 || mode == 251)
         return;
     showchartrange();
-    if (mode == 0)
-        preparetestshow(matchingmode, allowed);
-    else if (mode == 1)
+    if (mode == 0) {
+        const TTestUnitSearch search{camera, QString::number(traits.protocol), tester, place, date};
+        preparetestshow(resultstring, search, matchingmode, allowed);
+    } else if (mode == 1) {
         reportselfcheck();
+    }
 }
 
 template <class Kind> void TProtocolform<Kind>::loadspeedtables()
@@ -178,15 +190,22 @@ template <class Kind> void TProtocolform<Kind>::showchartrange()
     this->edts2->setText(QString::number(this->speedcount()));
 }
 
+// The result string's values shown, a new stored-unit record with the matching
+// request, and the store searched for the units of a loaded string.
 template <class Kind>
-void TProtocolform<Kind>::preparetestshow(qint32 matchingmode, qint32 allowed)
+void TProtocolform<Kind>::preparetestshow(const QString &resultstring,
+                                          const TTestUnitSearch &search, qint32 matchingmode,
+                                          qint32 allowed)
 {
+    displayrecords(resultstring);
     renewrestorinfo();
     restorinfo->setmatchingmode(matchingmode);
     restorinfo->setnbexceptions(allowed);
     const bool fromtestrecord = this->testsource != 0 && testinfo;
     restorinfo->setowner(fromtestrecord ? testinfo->getowner() : this->gettestdata(6));
     restorinfo->setserial(fromtestrecord ? testinfo->getserial() : this->gettestdata(7));
+    if (this->resultstringloaded && sqliteinuse)
+        searchstoredunits(search);
 }
 
 template <class Kind> void TProtocolform<Kind>::reportselfcheck()

@@ -5,6 +5,7 @@
 // window classes are this one implementation over their own table.
 
 #include "extprotocol.h"
+#include "sqliteaccess.h"
 #include "stdprotocol.h"
 
 #include <QList>
@@ -75,11 +76,25 @@ public:
     // Judges row `row` of the group; false when its texts are not numbers.
     bool interpretresults(const TResultgroup &group, quint8 row);
 
+    // The readers of a result string: its values into the result edits, counted as
+    // shown (displayrecords, which also marks the string loaded) or as modified
+    // (fillrecordfields); or into the window class's value list resultvalues1 .. 10.
+    void displayrecords(const QString &resultstring);
+    void fillrecordfields(const QString &resultstring);
+    void analyseresultfield(const QString &resultstring);
+
 protected:
     void FormShow() override;
     void ckbenableChange() override;
-    // Fills the test-unit list at show.
-    virtual void inittest() {}
+    // The result string written from the rows.
+    void btnenregistrerClick() override;
+    // Test units: the list filled at show, a chosen unit shown, a new unit, the
+    // recording of the result edits into the unit of testinfo, the closing.
+    void inittest();
+    void cbtestunitschange() override;
+    void btnnewtestClick() override;
+    void btnsqliteClick() override;
+    void FormClose() override;
     // The protocol self-check of the window's tables: its result (0 nothing found,
     // else the highest check with anomalies) and counts; nothing while not built.
     virtual std::optional<qint32> checkprotocoleform(TProtocolanomalies &) { return std::nullopt; }
@@ -88,11 +103,33 @@ private:
     const TProtoformtraits traits;
     QString logtag; // "P1" .. "P10"
 
+    // The interface self-test's line of a window handler, counted down.
+    void logselftest(const QString &handler);
     void connectresultedits();
     void loadspeedtables();
     void showspeedtables();
     void showchartrange();
-    void preparetestshow(qint32 matchingmode, qint32 allowed);
+    void preparetestshow(const QString &resultstring, const TTestUnitSearch &search,
+                         qint32 matchingmode, qint32 allowed);
+
+    // Result string
+    QList<QStringList> groupnominaltexts();
+    void showresultvalues(const QString &resultstring, void (TForminterface::*count)(qint32, qint32));
+
+    // Test units
+    void searchstoredunits(const TTestUnitSearch &search);
+    void createtestunit(const QString &camerafilter);
+    QList<TUnitSpeed> windowspeeds() const;
+    void listsearchedunits();
+    void liststoredunits();
+    void selectrestoredunit();
+    void showheader(const TTestUnitHeader &header);
+    void showstoredunit(qint32 unit);
+    void showtestitself();
+    void setresultedits(quint32 textcolour);
+    QList<TMeasuredValue> measuredvalues();
+    bool testunitstored();
+    void reportrecording(qint32 updated);
     void reportselfcheck();
     void resultchange(int groupindex, QLineEdit *edit);
     void selftestchange(int groupindex);
@@ -103,5 +140,5 @@ private:
     TWindowclassflags &classflags() { return windowclassflags(traits.protocol); }
 };
 
-extern template class TProtocolform<TStdProtocolform>;
-extern template class TProtocolform<TExtprotocolform>;
+// Both kinds are instantiated by the source files of the members: protocolform.cpp
+// for the whole class, the others for the members they define.

@@ -129,3 +129,13 @@ QLineEdit *editnamed(QWidget &form, const QString &name)
         qFatal("no edit %s", qPrintable(name));
     return edit;
 }
+
+QList<QLineEdit *> resultedits(TForminterface &form)
+{
+    QList<QLineEdit *> edits;
+    forwindow(form, [&](auto &window) {
+        for (const TResultgroup *group : window.resultgroups())
+            edits += group->results;
+    });
+    return edits;
+}

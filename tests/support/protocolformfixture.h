@@ -53,3 +53,5 @@ template <class F> void forwindow(TForminterface &form, F &&f)
 }
 
 QLineEdit *editnamed(QWidget &form, const QString &name);
+// The result edits of a protocol window in row order (supra rows first).
+QList<QLineEdit *> resultedits(TForminterface &form);

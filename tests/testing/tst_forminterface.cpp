@@ -412,8 +412,9 @@ private slots:
         QVERIFY(restorinfo);
     }
 
-    // The base handlers in the interface self-test: their log lines and counts; the
-    // window stays open and no state acts.
+    // The handlers in the interface self-test: the window's own log lines before those
+    // of the base handlers they call, and their counts; the window stays open and no
+    // state acts.
     void selftestbranches_data()
     {
         QTest::addColumn<int>("protocol");
@@ -444,16 +445,19 @@ private slots:
         const QString tag = QStringLiteral("P%1").arg(protocol);
         QCOMPARE(fixture.logged(),
                  (QStringList{"btn fermer in " + window, "btn editer in " + window,
-                              "btn report in " + window, "btn sqlite in " + window,
-                              "btn result string in " + window, "btn S1 in " + window,
-                              "btn S2 in " + window, "ckb enable change in " + tag,
+                              "btn report in " + window, "btn sqlite in " + tag,
+                              "btn sqlite in " + window, "btn result string in " + tag,
+                              "btn result string in " + window, "btn new test in " + tag,
+                              "btn S1 in " + window, "btn S2 in " + window,
+                              "cb box test unit in " + tag, "ckb enable change in " + tag,
                               "ckb enable in " + window}));
         QCOMPARE(kind == "std" ? itestcountstd : itestcountext, -5);
         QCOMPARE(kind == "std" ? itestcountext : itestcountstd, 0);
         for (qint32 counter : {itestcountevent1, itestcountevent2, itestcountevent5,
                                itestcountevent6, itestcountevent7})
             QCOMPARE(counter, -1);
-        QCOMPARE(itestcountproto, -1);
+        // sqlite, result string, new test, test unit and the enable check box.
+        QCOMPARE(itestcountproto, -5);
         QVERIFY(form->isVisible());
         QVERIFY(fixture.messages().isEmpty());
         QVERIFY(!form->findChild<QGroupBox *>(kind == "std" ? "gpbresults" : "gpbresultsinfrasec")->isEnabled());

@@ -13,7 +13,6 @@
 #include "sqliteaccessreport.h"
 #include "testsformresult.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -222,14 +221,3 @@ void storedunitreport(benchmark::State &state)
 BENCHMARK(storedunitreport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -102,14 +102,6 @@ QList<QVariantMap> storedrows(int unit)
     return rows;
 }
 
-QStringList entries(const QComboBox &combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 // A choice as the user makes it in the list.
 void choose(QComboBox &combo, int row)
 {

@@ -139,3 +139,11 @@ QList<QLineEdit *> resultedits(TForminterface &form)
     });
     return edits;
 }
+
+QStringList entries(const QComboBox &combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}

@@ -8,6 +8,7 @@
 #include "protocolforms.h"
 #include "settingsfixture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -55,3 +56,5 @@ template <class F> void forwindow(TForminterface &form, F &&f)
 QLineEdit *editnamed(QWidget &form, const QString &name);
 // The result edits of a protocol window in row order (supra rows first).
 QList<QLineEdit *> resultedits(TForminterface &form);
+// The item texts of a combo box, in order.
+QStringList entries(const QComboBox &combo);

@@ -103,14 +103,6 @@ QStringList editedtexts(TForminterface &form)
     return texts;
 }
 
-QStringList entries(const QComboBox &combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 void choose(QComboBox &combo, const QString &entry)
 {
     combo.setCurrentIndex(combo.findText(entry));

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QPointer>
 #include <QtTest>
 
@@ -23,13 +22,7 @@ private slots:
     void offlinetestsform()
     {
         MainWindowFixture fixture;
-        // The run folder as tools/run prepares it.
-        for (const char *name : {"mirevolanta.ini", "cameras.mvx", "testers.mvx", "protocoles.mvx",
-                                 "test-devices.mvx"}) {
-            QFile sample(QStringLiteral(MIREVOLANTA_SOURCE_RESOURCES "/") + name);
-            QVERIFY(sample.open(QIODevice::ReadOnly));
-            fixture.writefile(name, sample.readAll());
-        }
+        QVERIFY(fixture.placeshippedfiles());
         fixture.start();
         QPointer<QDialog> shown;
         QDateTime recorddate;

@@ -161,10 +161,8 @@ public:
     OfflineRoad()
     {
         mv::setfixedclock(moment);
-        for (const char *name : {"mirevolanta.ini", "cameras.mvx", "testers.mvx", "protocoles.mvx",
-                                 "test-devices.mvx", "mirevolanta_report.lrf", "mirevolanta_report_wgr.lrf"})
-            if (!QFile::copy(QStringLiteral(MIREVOLANTA_SOURCE_RESOURCES "/") + name, fixture.path(name)))
-                qFatal("%s not copied", name);
+        if (!fixture.placeshippedfiles())
+            qFatal("the shipped files are not all copied");
         fixture.start();
         Mainform->menuitem(QStringLiteral("mnucharting"))->trigger();
     }

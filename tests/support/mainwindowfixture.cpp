@@ -44,6 +44,15 @@ QByteArray MainWindowFixture::filecontent(const QString &name) const
 
 void MainWindowFixture::removefile(const QString &name) { QFile::remove(path(name)); }
 
+bool MainWindowFixture::placeshippedfiles()
+{
+    const QDir shipped(QStringLiteral(MIREVOLANTA_SOURCE_RESOURCES));
+    bool placed = true;
+    for (const QString &name : shipped.entryList({"mirevolanta.ini", "*.mvx", "*.lrf"}, QDir::Files))
+        placed = QFile::copy(shipped.filePath(name), path(name)) && placed;
+    return placed;
+}
+
 void MainWindowFixture::writesandboxini(const SandboxAccount &server, const QString &database,
                                         const QString &user, const QString &password)
 {

@@ -24,6 +24,9 @@ public:
     void writefile(const QString &name, const QByteArray &content);
     QByteArray filecontent(const QString &name) const;  // "<no file>" when missing
     void removefile(const QString &name);
+    // The shipped files tools/run places in a run folder: the settings, the catalogue
+    // files and the report templates. False when one is not copied.
+    bool placeshippedfiles();
     // An initialisation file for the account on the sandbox server, database chosen,
     // MySQL 5.7 mode, the password kept in the file, the Mysql menu shown.
     void writesandboxini(const SandboxAccount &server, const QString &database, const QString &user,

@@ -45,11 +45,16 @@ void fillstore(const QString &path, int units)
     QSqlDatabase::removeDatabase(name);
 }
 
-void startandclose()
+void startprogram()
 {
     createprogram();
     Mainform->show();
     QApplication::processEvents();
+}
+
+// Closed as at the end of a run; the next start reads the settings again.
+void closeprogram()
+{
     Mainform->close();
     freeprogram();
     iniloads = 0;
@@ -70,7 +75,8 @@ const QTemporaryDir &runfolder(int units)
         QFile(store).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         fillstore(store, units);
         QDir::setCurrent(folder->path());
-        startandclose();
+        startprogram();
+        closeprogram();
     }
     return *folder;
 }
@@ -80,13 +86,9 @@ void BM_CreateAndShowMainform(benchmark::State &state)
     const int units = int(state.range(0));
     QDir::setCurrent(runfolder(units).path());
     for (auto _ : state) {
-        createprogram();
-        Mainform->show();
-        QApplication::processEvents();
+        startprogram();
         state.PauseTiming();
-        Mainform->close();
-        freeprogram();
-        iniloads = 0;
+        closeprogram();
         state.ResumeTiming();
     }
     state.counters["units"] = units;

@@ -92,8 +92,14 @@ inline bool mysql57 = true;
 
 // Running values taken from the settings at start. The template starts as the one
 // without chart, which a charts value that is no Boolean leaves in place.
-inline QString reporttemplate = QStringLiteral("mirevolanta_report.lrf");  // with charts: "mirevolanta_report_wgr.lrf"
+inline QString reporttemplate = QStringLiteral("mirevolanta_report.lrf");
 inline bool xywithreport = false;
+
+// The report template of the charts setting.
+inline QString reporttemplatefor(bool charts)
+{
+    return charts ? QStringLiteral("mirevolanta_report_wgr.lrf") : QStringLiteral("mirevolanta_report.lrf");
+}
 
 // The initialisation file, open only during the start-up reading.
 inline mv::IniFile *inifile = nullptr;

@@ -106,8 +106,7 @@ void readcharts(TStartupMenus &menus)
     if (!charts)
         return;
     menus.setmenuchecked(QStringLiteral("mnucharting"), *charts);
-    reporttemplate = *charts ? QStringLiteral("mirevolanta_report_wgr.lrf")
-                             : QStringLiteral("mirevolanta_report.lrf");
+    reporttemplate = reporttemplatefor(*charts);
 }
 
 void readxyfilewreport(TStartupMenus &menus)

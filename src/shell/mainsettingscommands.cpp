@@ -56,7 +56,7 @@ void TMainform::mnuchartingClick()
 {
     const bool charts = menuitem(QStringLiteral("mnucharting"))->isChecked();
     initdata->setcharts(charts);
-    reporttemplate = charts ? QStringLiteral("mirevolanta_report_wgr.lrf") : QStringLiteral("mirevolanta_report.lrf");
+    reporttemplate = reporttemplatefor(charts);
 }
 
 void TMainform::mnuxywreportClick() { xywithreport = menuitem(QStringLiteral("mnuxywreport"))->isChecked(); }

@@ -453,13 +453,9 @@ private slots:
         }
         Mainform->show();
         QList<int> shown;
-        for (const QString &text : fixture.dialogs.messages()) {
-            int number = 0;  // the store's own report of the failed opening
-            for (int known : {222, 132, 141})
-                if (text == msgtext(known))
-                    number = known;
-            shown << number;
-        }
+        // 0: the store's own report of the failed opening.
+        for (const QString &text : fixture.dialogs.messages())
+            shown << messagenumber(text, {222, 132, 141});
         QCOMPARE(shown, messages);
         QCOMPARE(sqliteinuse, inuse);
         // The program goes on: the commands still work.

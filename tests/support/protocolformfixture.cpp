@@ -3,7 +3,6 @@
 #include "mainlog.h"
 #include "mainresultcolors.h"
 #include "mainsettings.h"
-#include "msgcatalog.h"
 #include "sqliteaccess.h"
 #include "testsformresult.h"
 
@@ -112,11 +111,8 @@ QStringList ProtocolFormFixture::messages()
 {
     QStringList shown;
     for (const QString &text : dialogs.messages()) {
-        QString entry = text;
-        for (int number : {163, 164, 223})
-            if (text == msgtext(number))
-                entry = "#" + QString::number(number);
-        shown << entry;
+        const int number = messagenumber(text, {163, 164, 223});
+        shown << (number ? "#" + QString::number(number) : text);
     }
     dialogs.shown.clear();
     return shown;

@@ -1,5 +1,7 @@
 #include "scripteddialogs.h"
 
+#include "msgcatalog.h"
+
 ScriptedDialogs::ScriptedDialogs() { mv::setdialogs(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { mv::setdialogs(nullptr); }
@@ -57,4 +59,12 @@ bool ScriptedDialogs::inputquery(const QString &, const QString &prompt, QString
         return false;
     value = *answer;
     return true;
+}
+
+int messagenumber(const QString &text, std::initializer_list<int> numbers)
+{
+    for (int number : numbers)
+        if (text == msgtext(number))
+            return number;
+    return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 
 class ScriptedDialogs final : public mv::DialogService {
@@ -40,3 +41,6 @@ private:
     std::deque<mv::DialogButton> questionanswers;
     std::deque<std::optional<QString>> inputanswers;
 };
+
+// The number among numbers whose catalogue text (current language) the text is; 0 for none.
+int messagenumber(const QString &text, std::initializer_list<int> numbers);

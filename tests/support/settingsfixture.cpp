@@ -3,7 +3,6 @@
 #include "mainlog.h"
 #include "mainsettings.h"
 #include "maintestrecords.h"
-#include "msgcatalog.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +68,8 @@ QStringList SettingsFixture::messages() const
 {
     QStringList shown;
     for (const QString &text : dialogs.messages()) {
-        QString entry = text;
-        for (int number : {82, 135, 174})
-            if (text == msgtext(number))
-                entry = QString::number(number);
-        shown << entry;
+        const int number = messagenumber(text, {82, 135, 174});
+        shown << (number ? QString::number(number) : text);
     }
     return shown;
 }

@@ -432,8 +432,7 @@ void TForminterface::changechartrow(quint8 which)
 {
     const bool first = which == 1;
     if (interfacetestmode) {
-        writemainlog((first ? "btn S1 in " : "btn S2 in ") + kindname());
-        countbasehandler();
+        logbasehandler(first ? QStringLiteral("btn S1") : QStringLiteral("btn S2"));
         return;
     }
     const QString text = (first ? edts1 : edts2)->text();
@@ -471,8 +470,9 @@ QString TForminterface::kindname() const
     return kind + "protocol";
 }
 
-void TForminterface::countbasehandler()
+void TForminterface::logbasehandler(const QString &handler)
 {
+    writemainlog(handler + " in " + kindname());
     if (protokind == 1)
         --itestcountext;
     else
@@ -493,8 +493,7 @@ void TForminterface::cbtestunitschange() { majinterface(cbtestunits, 1); }
 void TForminterface::btnediterClick()
 {
     if (interfacetestmode) {
-        writemainlog("btn editer in " + kindname());
-        countbasehandler();
+        logbasehandler(QStringLiteral("btn editer"));
     }
     majinterface(btnediter, 6);
 }
@@ -509,8 +508,7 @@ void TForminterface::btnenregistrerClick()
 void TForminterface::btnfermerClick()
 {
     if (interfacetestmode) {
-        writemainlog("btn fermer in " + kindname());
-        countbasehandler();
+        logbasehandler(QStringLiteral("btn fermer"));
         return;
     }
     reject();

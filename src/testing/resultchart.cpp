@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "msgcatalog.h"
+#include "namedwidgets.h"
 #include "widgetcolours.h"
 
 #include <QBoxLayout>
@@ -136,9 +137,8 @@ Tresultchartform::Tresultchartform(QWidget *parent) : QDialog(parent), Chart1(ne
 QPushButton *Tresultchartform::addbutton(const QString &name, const QString &caption,
                                          void (Tresultchartform::*clicked)())
 {
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton *button = namedbutton(*this, name);
+    button->setText(caption);
     connect(button, &QPushButton::clicked, this, clicked);
     return button;
 }

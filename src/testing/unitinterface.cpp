@@ -11,6 +11,7 @@
 #include "mainstates.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
+#include "namedwidgets.h"
 #include "sqliteaccess.h"
 #include "utilities.h"
 #include "widgetcolours.h"
@@ -35,13 +36,6 @@ constexpr quint32 syncred = 0x005050DD;
 const QString firstrowtrace = QStringLiteral("case proto-8: in checksolval cas 1 of unitinterface");
 const QString lastrowtrace = QStringLiteral("case proto-9 : in checksolval cas 2 of unitinterface");
 
-template <class Widget> Widget *named(QWidget &parent, const QString &name)
-{
-    auto *widget = new Widget(&parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLineEdit *namededit(QWidget &parent, const QString &name) { return named<QLineEdit>(parent, name); }
 
 QLabel *namedlabel(QWidget &parent, const QString &name, const QString &text = QString())
@@ -49,14 +43,6 @@ QLabel *namedlabel(QWidget &parent, const QString &name, const QString &text = Q
     auto *label = named<QLabel>(parent, name);
     label->setText(text);
     return label;
-}
-
-// Buttons of the window never act on Enter: Enter in a result edit is no command.
-QPushButton *namedbutton(QWidget &parent, const QString &name)
-{
-    auto *button = named<QPushButton>(parent, name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QGroupBox *basegroup(QWidget &parent, const QString &name, const QString &title = QString())

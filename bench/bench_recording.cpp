@@ -41,12 +41,9 @@ public:
     bool inputquery(const QString &, const QString &, QString &, bool) override { return false; }
 };
 
-void run(QSqlQuery &query, const QString &statement, const QVariantList &values = {})
+void run(QSqlQuery &query, const SqlStatement &statement)
 {
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
+    if (!execstatement(query, statement))
         throw std::runtime_error(query.lastError().text().toStdString());
 }
 
@@ -63,11 +60,9 @@ void fillstore(const QString &path)
         QSqlQuery query(db);
         db.transaction();
         for (int unit = 1; unit <= 10; ++unit)
-            for (const TSpeedRow &speed : protocoltable(protocolofunit(unit))->rows) {
-                const SqlStatement insert = TMySQLSyntax::insertnewresult(rowofunit(unit, speed));
-                run(query, insert.text, insert.values);
-            }
-        run(query, QStringLiteral(
+            for (const TSpeedRow &speed : protocoltable(protocolofunit(unit))->rows)
+                run(query, TMySQLSyntax::insertnewresult(rowofunit(unit, speed)));
+        run(query, {QStringLiteral(
             "INSERT INTO newresults (testunit, date, location, protocole, camera, nominal, usernominal,"
             " minus_1tiers_ev, plus_1tiers_ev, measured, inrange, testeur, temperature, humidity,"
             " sensitivity, tolerance, interpretation)"
@@ -76,7 +71,7 @@ void fillstore(const QString &path)
             " usernominal, minus_1tiers_ev, plus_1tiers_ev, nominal, 'in', testeur, temperature,"
             " humidity, sensitivity, tolerance, interpretation"
             " FROM units JOIN newresults ON testunit = 1 + (u - 1) % 10 ORDER BY u, idtest"),
-            {storedunits});
+            {storedunits}});
         db.commit();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("benchfill"));

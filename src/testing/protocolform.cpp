@@ -337,8 +337,7 @@ template <class Kind> void TProtocolform<Kind>::selftestchange(int groupindex)
     bool &logged = classflags().editchangelogged[size_t(groupindex)];
     if (!logged) {
         logged = true;
-        writemainlog(this->resultgroups()[groupindex]->changename + " in " + logtag);
-        --itestcountproto;
+        logselftest(this->resultgroups()[groupindex]->changename);
         this->majinterface(this, 4);
     }
     --itestcountedits;
@@ -407,8 +406,7 @@ template <class Kind> void TProtocolform<Kind>::ckbenableChange()
     if (interfacetestmode) {
         if (!classflags().ckbenablelogged) {
             classflags().ckbenablelogged = true;
-            writemainlog("ckb enable change in " + logtag);
-            --itestcountproto;
+            logselftest(QStringLiteral("ckb enable change"));
         }
         Kind::ckbenableChange();
         return;

@@ -2,6 +2,8 @@
 
 #include "dialogs.h"
 #include "msgcatalog.h"
+#include "namedwidgets.h"
+#include "widgetcolours.h"
 
 #include <QBoxLayout>
 #include <QCategoryAxis>
@@ -23,11 +25,6 @@ namespace {
 constexpr QSize chartsize(1000, 400);
 constexpr int verticallabelsabove = 15;  // a unit of more rows has its speeds written upwards
 constexpr int upwards = -90;
-
-QColor bgrcolor(qint32 value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 // The rows drawn, each with its x position.
 QList<std::pair<int, TUnitResultRow>> drawnrows(const TUnitResultRows &rows, int graphs1,
@@ -74,7 +71,7 @@ QLineSeries *line(const TResultSeries &series)
 {
     auto *line = new QLineSeries;
     line->setName(series.title.toString());
-    QPen pen(bgrcolor(series.color));
+    QPen pen(mv::bgrcolour(series.color));
     pen.setWidth(series.linewidth);
     line->setPen(pen);
     return line;
@@ -140,9 +137,8 @@ Tresultchartform::Tresultchartform(QWidget *parent) : QDialog(parent), Chart1(ne
 QPushButton *Tresultchartform::addbutton(const QString &name, const QString &caption,
                                          void (Tresultchartform::*clicked)())
 {
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton *button = namedbutton(*this, name);
+    button->setText(caption);
     connect(button, &QPushButton::clicked, this, clicked);
     return button;
 }

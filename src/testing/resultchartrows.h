@@ -24,7 +24,7 @@ struct TResultSeries {
     QStringView title;
     double TUnitResultRow::*column;
     int linewidth;
-    qint32 color;         // 0x00BBGGRR
+    quint32 color;        // 0x00BBGGRR
     qint16 xycolorcode;   // the colour's code in an xy file
 };
 

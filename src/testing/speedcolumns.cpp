@@ -1,5 +1,7 @@
 #include "speedcolumns.h"
 
+#include "namedwidgets.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,16 +39,14 @@ QList<QLineEdit *> editcolumn(QGroupBox &column, std::span<const TSpeedRow> rows
 
 QGroupBox *namedgroup(QWidget &parent, const QString &name, bool flat)
 {
-    auto *group = new QGroupBox(&parent);
-    group->setObjectName(name);
+    auto *group = named<QGroupBox>(parent, name);
     group->setFlat(flat);
     return group;
 }
 
 QLineEdit *speededit(QWidget &parent, QStringView name, int width, bool readonly)
 {
-    auto *edit = new QLineEdit(&parent);
-    edit->setObjectName(name.toString());
+    auto *edit = named<QLineEdit>(parent, name.toString());
     edit->setReadOnly(readonly);
     edit->setFixedSize(width, speedrowheight);
     return edit;

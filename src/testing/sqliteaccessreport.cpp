@@ -156,9 +156,8 @@ void TDataModule2Report::frReport1EnterRect(mv::ReportView &view)
     if (view.kind == mv::ReportView::Kind::Memo && first.toLower() == chartcaptionmarker)
         view.text = chartcaption() + view.text.mid(first.size());
     if (view.kind == mv::ReportView::Kind::Picture && first == chartpicturemarker) {
-        if (!chartbitmap.isNull())
-            view.image = chartbitmap;
-        releasechartbitmap();
+        if (const QImage picture = takechartbitmap(); !picture.isNull())
+            view.image = picture;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "storechanged.h"
 #include "testsformresult.h"
 #include "utilities.h"
+#include "widgetcolours.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,13 +26,8 @@
 
 namespace {
 
-constexpr qint32 readycolor = 0x7FFF00;     // 0x00BBGGRR
-constexpr qint32 notreadycolor = 0x0045FF;
-
-QColor colorofvalue(qint32 value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+constexpr quint32 readycolor = 0x7FFF00;
+constexpr quint32 notreadycolor = 0x0045FF;
 
 // The name a missing field is logged with, by its check code.
 QString fieldname(int code)
@@ -205,9 +201,7 @@ void Tstdtestfrm::setreadyswitch(bool value)
 {
     readyswitch = value;
     logevent(" : set ready test switch : " + yesno(value));
-    QPalette palette = edchecks->palette();
-    palette.setColor(QPalette::Base, colorofvalue(value ? readycolor : notreadycolor));
-    edchecks->setPalette(palette);
+    mv::setfieldcolour(*edchecks, value ? readycolor : notreadycolor);
 }
 
 int Tstdtestfrm::checkfields()

@@ -4,6 +4,7 @@
 #include "stdtestform.h"
 
 #include "msgcatalog.h"
+#include "namedwidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,30 +17,15 @@
 
 namespace {
 
-template <typename Control> Control *named(QWidget *parent, const char *name)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption)
+QLabel *label(QWidget &parent, const QString &name, const QString &caption)
 {
     QLabel *control = named<QLabel>(parent, name);
     control->setText(caption);
     return control;
 }
 
-// A button Enter never presses: Enter in an edit must not close the form.
-QPushButton *button(QWidget *parent, const char *name)
-{
-    QPushButton *control = named<QPushButton>(parent, name);
-    control->setAutoDefault(false);
-    return control;
-}
-
 // The names come from the catalogue files only.
-QComboBox *choice(QWidget *parent, const char *name)
+QComboBox *choice(QWidget &parent, const QString &name)
 {
     QComboBox *control = named<QComboBox>(parent, name);
     control->setEditable(false);
@@ -61,47 +47,47 @@ void Tstdtestfrm::buildcontrols()
 {
     setObjectName(QStringLiteral("stdtestfrm"));
 
-    gpbgendata = named<QGroupBox>(this, "gpbgendata");
+    gpbgendata = named<QGroupBox>(*this, "gpbgendata");
     auto *general = new QGridLayout(gpbgendata);
-    edplace = named<QLineEdit>(gpbgendata, "edplace");
-    addrow(*general, lblplace = label(gpbgendata, "lblplace", {}), edplace);
-    edcountry = named<QLineEdit>(gpbgendata, "edcountry");
-    addrow(*general, lblcountry = label(gpbgendata, "lblcountry", {}), edcountry);
-    eddate = named<QLineEdit>(gpbgendata, "eddate");
+    edplace = named<QLineEdit>(*gpbgendata, "edplace");
+    addrow(*general, lblplace = label(*gpbgendata, "lblplace", {}), edplace);
+    edcountry = named<QLineEdit>(*gpbgendata, "edcountry");
+    addrow(*general, lblcountry = label(*gpbgendata, "lblcountry", {}), edcountry);
+    eddate = named<QLineEdit>(*gpbgendata, "eddate");
     eddate->setReadOnly(true);
-    addrow(*general, lbldate = label(gpbgendata, "lbldate", QStringLiteral("Date")), eddate);
-    cbtestdevices = choice(gpbgendata, "cbtestdevices");
-    addrow(*general, lbltestdevice = label(gpbgendata, "lbltestdevice", {}), cbtestdevices);
-    edtemperature = named<QLineEdit>(gpbgendata, "edtemperature");
-    addrow(*general, lbltemperature = label(gpbgendata, "lbltemperature", {}), edtemperature);
-    edhumidity = named<QLineEdit>(gpbgendata, "edhumidity");
-    addrow(*general, lblhumidity = label(gpbgendata, "lblhumidity", {}), edhumidity);
-    edsensitivity = named<QLineEdit>(gpbgendata, "edsensitivity");
-    addrow(*general, lblsensitivity = label(gpbgendata, "lblsensitivity", {}), edsensitivity);
+    addrow(*general, lbldate = label(*gpbgendata, "lbldate", QStringLiteral("Date")), eddate);
+    cbtestdevices = choice(*gpbgendata, "cbtestdevices");
+    addrow(*general, lbltestdevice = label(*gpbgendata, "lbltestdevice", {}), cbtestdevices);
+    edtemperature = named<QLineEdit>(*gpbgendata, "edtemperature");
+    addrow(*general, lbltemperature = label(*gpbgendata, "lbltemperature", {}), edtemperature);
+    edhumidity = named<QLineEdit>(*gpbgendata, "edhumidity");
+    addrow(*general, lblhumidity = label(*gpbgendata, "lblhumidity", {}), edhumidity);
+    edsensitivity = named<QLineEdit>(*gpbgendata, "edsensitivity");
+    addrow(*general, lblsensitivity = label(*gpbgendata, "lblsensitivity", {}), edsensitivity);
 
-    gpbspecdata = named<QGroupBox>(this, "gpbspecdata");
+    gpbspecdata = named<QGroupBox>(*this, "gpbspecdata");
     auto *specific = new QGridLayout(gpbspecdata);
-    cbcameras = choice(gpbspecdata, "cbcameras");
-    addrow(*specific, lblcamera = label(gpbspecdata, "lblcamera", {}), cbcameras);
-    cbprotocols = choice(gpbspecdata, "cbprotocols");
-    addrow(*specific, lblprotocol = label(gpbspecdata, "lblprotocol", {}), cbprotocols);
-    cbtesters = choice(gpbspecdata, "cbtesters");
-    addrow(*specific, lbltester = label(gpbspecdata, "lbltester", {}), cbtesters);
-    edtowner = named<QLineEdit>(gpbspecdata, "edtowner");
-    addrow(*specific, Label1 = label(gpbspecdata, "Label1", QStringLiteral("owner")), edtowner);
-    edtserial = named<QLineEdit>(gpbspecdata, "edtserial");
-    addrow(*specific, lblserial = label(gpbspecdata, "lblserial", QStringLiteral("serial number")),
+    cbcameras = choice(*gpbspecdata, "cbcameras");
+    addrow(*specific, lblcamera = label(*gpbspecdata, "lblcamera", {}), cbcameras);
+    cbprotocols = choice(*gpbspecdata, "cbprotocols");
+    addrow(*specific, lblprotocol = label(*gpbspecdata, "lblprotocol", {}), cbprotocols);
+    cbtesters = choice(*gpbspecdata, "cbtesters");
+    addrow(*specific, lbltester = label(*gpbspecdata, "lbltester", {}), cbtesters);
+    edtowner = named<QLineEdit>(*gpbspecdata, "edtowner");
+    addrow(*specific, Label1 = label(*gpbspecdata, "Label1", QStringLiteral("owner")), edtowner);
+    edtserial = named<QLineEdit>(*gpbspecdata, "edtserial");
+    addrow(*specific, lblserial = label(*gpbspecdata, "lblserial", QStringLiteral("serial number")),
            edtserial);
 
-    edtestresults = named<QLineEdit>(this, "edtestresults");
+    edtestresults = named<QLineEdit>(*this, "edtestresults");
 
-    gpbcommands = named<QGroupBox>(this, "gpbcommands");
+    gpbcommands = named<QGroupBox>(*this, "gpbcommands");
     auto *commands = new QHBoxLayout(gpbcommands);
-    commands->addWidget(btnformresult = button(gpbcommands, "btnformresult"));
-    commands->addWidget(btnenregistrer = button(gpbcommands, "btnenregistrer"));
-    commands->addWidget(btnannuler = button(gpbcommands, "btnannuler"));
-    commands->addWidget(btnfermer = button(gpbcommands, "btnfermer"));
-    edchecks = named<QLineEdit>(gpbcommands, "edchecks");
+    commands->addWidget(btnformresult = namedbutton(*gpbcommands, "btnformresult"));
+    commands->addWidget(btnenregistrer = namedbutton(*gpbcommands, "btnenregistrer"));
+    commands->addWidget(btnannuler = namedbutton(*gpbcommands, "btnannuler"));
+    commands->addWidget(btnfermer = namedbutton(*gpbcommands, "btnfermer"));
+    edchecks = named<QLineEdit>(*gpbcommands, "edchecks");
     edchecks->setReadOnly(true);
     edchecks->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     commands->addWidget(edchecks);
@@ -112,7 +98,7 @@ void Tstdtestfrm::buildcontrols()
     form->addWidget(edtestresults);
     form->addWidget(gpbcommands);
 
-    Timer1 = named<QTimer>(this, "Timer1");
+    Timer1 = named<QTimer>(*this, "Timer1");
     Timer1->setInterval(1000);
 }
 

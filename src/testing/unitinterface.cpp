@@ -11,6 +11,7 @@
 #include "mainstates.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
+#include "namedwidgets.h"
 #include "sqliteaccess.h"
 #include "utilities.h"
 #include "widgetcolours.h"
@@ -35,13 +36,6 @@ constexpr quint32 syncred = 0x005050DD;
 const QString firstrowtrace = QStringLiteral("case proto-8: in checksolval cas 1 of unitinterface");
 const QString lastrowtrace = QStringLiteral("case proto-9 : in checksolval cas 2 of unitinterface");
 
-template <class Widget> Widget *named(QWidget &parent, const QString &name)
-{
-    auto *widget = new Widget(&parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLineEdit *namededit(QWidget &parent, const QString &name) { return named<QLineEdit>(parent, name); }
 
 QLabel *namedlabel(QWidget &parent, const QString &name, const QString &text = QString())
@@ -49,14 +43,6 @@ QLabel *namedlabel(QWidget &parent, const QString &name, const QString &text = Q
     auto *label = named<QLabel>(parent, name);
     label->setText(text);
     return label;
-}
-
-// Buttons of the window never act on Enter: Enter in a result edit is no command.
-QPushButton *namedbutton(QWidget &parent, const QString &name)
-{
-    auto *button = named<QPushButton>(parent, name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QGroupBox *basegroup(QWidget &parent, const QString &name, const QString &title = QString())
@@ -432,8 +418,7 @@ void TForminterface::changechartrow(quint8 which)
 {
     const bool first = which == 1;
     if (interfacetestmode) {
-        writemainlog((first ? "btn S1 in " : "btn S2 in ") + kindname());
-        countbasehandler();
+        logbasehandler(first ? QStringLiteral("btn S1") : QStringLiteral("btn S2"));
         return;
     }
     const QString text = (first ? edts1 : edts2)->text();
@@ -471,8 +456,9 @@ QString TForminterface::kindname() const
     return kind + "protocol";
 }
 
-void TForminterface::countbasehandler()
+void TForminterface::logbasehandler(const QString &handler)
 {
+    writemainlog(handler + " in " + kindname());
     if (protokind == 1)
         --itestcountext;
     else
@@ -493,8 +479,7 @@ void TForminterface::cbtestunitschange() { majinterface(cbtestunits, 1); }
 void TForminterface::btnediterClick()
 {
     if (interfacetestmode) {
-        writemainlog("btn editer in " + kindname());
-        countbasehandler();
+        logbasehandler(QStringLiteral("btn editer"));
     }
     majinterface(btnediter, 6);
 }
@@ -509,8 +494,7 @@ void TForminterface::btnenregistrerClick()
 void TForminterface::btnfermerClick()
 {
     if (interfacetestmode) {
-        writemainlog("btn fermer in " + kindname());
-        countbasehandler();
+        logbasehandler(QStringLiteral("btn fermer"));
         return;
     }
     reject();

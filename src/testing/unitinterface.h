@@ -115,8 +115,8 @@ protected:
     // The window's speed count and its kind's name in the self-test log.
     virtual qint32 speedcount() const = 0;
     QString kindname() const;
-    // Counts a base handler down in the self-test: std or ext windows.
-    void countbasehandler();
+    // The self-test's line of a base handler, counted down for std or ext windows.
+    void logbasehandler(const QString &handler);
     // The row area of the window, left of the base groups.
     QHBoxLayout *windowlayout;
 

@@ -6,7 +6,6 @@
 
 #include "clock.h"
 #include "dialogs.h"
-#include "mainlog.h"
 #include "mainsettings.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
@@ -102,8 +101,7 @@ void showunitreport(TDataModule2Report &module, QWidget *parent)
 void TForminterface::btnreportclick()
 {
     if (interfacetestmode) {
-        writemainlog("btn report in " + kindname());
-        countbasehandler();
+        logbasehandler(QStringLiteral("btn report"));
         return;
     }
     const int testunit = shownunitnumber();

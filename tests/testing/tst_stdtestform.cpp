@@ -3,10 +3,12 @@
 // log of a session with its seal.
 
 #include "clock.h"
+#include "filelines.h"
 #include "formats.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
+#include "protocolformfixture.h"
 #include "settingsfixture.h"
 #include "speciallog.h"
 #include "stdtestform.h"
@@ -20,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include "filelines.h"
 
 #include <QtTest>
 
@@ -50,14 +51,6 @@ QByteArray catalogue(const QStringList &names)
 
 // The fixed protocol names (the catalogue's own test checks them).
 QStringList fixedprotocolnames() { return protocollist({}, QString()); }
-
-QStringList items(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int row = 0; row < combo->count(); ++row)
-        texts << combo->itemText(row);
-    return texts;
-}
 
 // A choice of the user in a list.
 void choose(QComboBox *combo, int row)
@@ -138,7 +131,7 @@ private slots:
         messages.replaceInStrings("<run folder>", QDir::currentPath());
         writecatalogue("protocoles.mvx", content);
         openform();
-        QCOMPARE(items(combo("cbprotocols")), protocols);
+        QCOMPARE(entries(*combo("cbprotocols")), protocols);
         QCOMPARE(settings->dialogs.messages(), messages);
         QCOMPARE(combo("cbprotocols")->currentIndex(), 0);
         QCOMPARE(form->getprotocolno(), 1);
@@ -150,7 +143,7 @@ private slots:
     {
         writecatalogue("cameras.mvx", "** cameras\n--\nA\nRangefinder\n\nB\nTL\n");
         openform();
-        QCOMPARE(items(combo("cbcameras")), QStringList({"Rangefinder", "TL"}));
+        QCOMPARE(entries(*combo("cbcameras")), QStringList({"Rangefinder", "TL"}));
         const QString message = msgtext(220, "en") + QDir::currentPath() + "/cameras.mvx";
         QCOMPARE(settings->dialogs.messages(), QStringList({message, message}));
     }
@@ -178,7 +171,7 @@ private slots:
             form->close();
             QCOMPARE(settings->dialogs.messages().count(missing), 1);
             const QStringList expected = list == "cbprotocols" ? fixedprotocolnames() : QStringList();
-            QCOMPARE(items(combo(list)), expected);
+            QCOMPARE(entries(*combo(list)), expected);
         }
     }
 

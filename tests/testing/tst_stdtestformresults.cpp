@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, windowclass);
         QFETCH(int, speeds);
         choose(row);
-        QTest::keyClicks(findedit(*form, "edtowner"), "M. Roche");
+        QTest::keyClicks(editnamed(*form, "edtowner"), "M. Roche");
         const int protocol = row + 1;
         Seen seen;
         mv::setmodalrunner([&](QDialog &dialog) {
@@ -165,10 +165,10 @@ private slots:
         });
         given = QStringLiteral("p3-1000.00:1000|500.00:505");
         QTest::mouseClick(button("btnformresult"), Qt::LeftButton);
-        QCOMPARE(findedit(*form, "edtestresults")->text(), given);
+        QCOMPARE(editnamed(*form, "edtestresults")->text(), given);
         given.clear();
         QTest::mouseClick(button("btnformresult"), Qt::LeftButton);
-        QCOMPARE(findedit(*form, "edtestresults")->text(), "");
+        QCOMPARE(editnamed(*form, "edtestresults")->text(), "");
     }
 
     // An error in the window reaches the event guard; window and result are freed and
@@ -206,10 +206,6 @@ private:
         auto *protocols = form->findChild<QComboBox *>("cbprotocols");
         protocols->setCurrentIndex(row);
         emit protocols->activated(row);
-    }
-    static QLineEdit *findedit(QWidget &parent, const char *name)
-    {
-        return parent.findChild<QLineEdit *>(name);
     }
     QPushButton *button(const char *name) { return form->findChild<QPushButton *>(name); }
 

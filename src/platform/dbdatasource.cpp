@@ -1,6 +1,5 @@
 #include "dbdatasource.h"
 
-#include "dbquery.h"
 #include "numbers.h"
 
 #include <QDateTime>
@@ -88,7 +87,7 @@ QVariant DbDataSource::data(const QModelIndex &index, int role) const
 
 bool DbDataSource::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || isreadonly)
+    if (!index.isValid() || role != Qt::EditRole)
         return false;
     if (data(index, Qt::EditRole).toString() == value.toString())
         return true;  // the same text submitted again (an empty one on a null): no change
@@ -105,8 +104,7 @@ QVariant DbDataSource::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags DbDataSource::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags base = QAbstractTableModel::flags(index);
-    return isreadonly ? base : base | Qt::ItemIsEditable;
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
 } // namespace mv

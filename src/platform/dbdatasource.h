@@ -25,9 +25,6 @@ public:
     // Moves the query's cursor (a grid's click).
     void setcurrentrow(int row);
 
-    bool readonly() const { return isreadonly; }
-    void setreadonly(bool on) { isreadonly = on; }
-
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -44,7 +41,6 @@ private:
     static QVariant shown(const QVariant &value);
 
     QPointer<DbQuery> dataset;
-    bool isreadonly = false;
 };
 
 } // namespace mv

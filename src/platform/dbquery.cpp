@@ -130,6 +130,12 @@ void DbQuery::requirecolumn(int column) const
         throw DbError(objectName() + QStringLiteral(": no field %1").arg(column));
 }
 
+void DbQuery::requirerow(int row) const
+{
+    if (row < 0 || row >= rows.size())
+        throw DbError(objectName() + QStringLiteral(": no row %1").arg(row));
+}
+
 void DbQuery::setcurrent(int row)
 {
     if (row == current)
@@ -175,8 +181,7 @@ void DbQuery::prior()
 void DbQuery::moveto(int row)
 {
     requireactive();
-    if (row < 0 || row >= rows.size())
-        throw DbError(objectName() + QStringLiteral(": no row %1").arg(row));
+    requirerow(row);
     atbof = ateof = false;
     setcurrent(row);
 }
@@ -184,8 +189,7 @@ void DbQuery::moveto(int row)
 QVariant DbQuery::value(int row, int column) const
 {
     requirecolumn(column);
-    if (row < 0 || row >= rows.size())
-        throw DbError(objectName() + QStringLiteral(": no row %1").arg(row));
+    requirerow(row);
     return rows[row].values[column];
 }
 
@@ -263,10 +267,10 @@ QString DbQuery::columnname(const QSqlDatabase &db, int column) const
     return quotedname(db, fields.fieldName(column), QSqlDriver::FieldName);
 }
 
-QString DbQuery::tableof(const Row &row) const
+QString DbQuery::tableof(const QList<int> &columns) const
 {
     QString table;
-    for (int column : changedcolumns(row)) {
+    for (int column : columns) {
         const QString owner = fields.field(column).tableName();
         if (owner.isEmpty() || (!table.isEmpty() && owner != table))
             throw DbError(objectName() + QStringLiteral(": the changes belong to no single table"));
@@ -275,9 +279,9 @@ QString DbQuery::tableof(const Row &row) const
     return table;
 }
 
-QList<int> DbQuery::keycolumns(const QString &table) const
+QList<int> DbQuery::keycolumns(const QSqlDatabase &db, const QString &table) const
 {
-    const QSqlIndex key = QSqlDatabase::database(connectionname, false).primaryIndex(table);
+    const QSqlIndex key = db.primaryIndex(table);
     QList<int> columns;
     for (int i = 0; i < key.count(); ++i) {
         const int column = fields.indexOf(key.fieldName(i));
@@ -302,7 +306,7 @@ void DbQuery::insertrow(int index)
         insert.values << row.values[column];
     }
     insert.text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quotedname(db, tableof(row), QSqlDriver::TableName), names.join(','),
+                      .arg(quotedname(db, tableof(columns), QSqlDriver::TableName), names.join(','),
                            QStringList(columns.size(), QStringLiteral("?")).join(','));
     const QVariant id = run(db, insert).lastInsertId();
     for (int column = 0; column < fields.count(); ++column) {
@@ -316,14 +320,15 @@ void DbQuery::insertrow(int index)
 void DbQuery::updaterow(const Row &row)
 {
     const QSqlDatabase db = connectedbase(connectionname, objectName());
-    const QString table = tableof(row);
+    const QList<int> columns = changedcolumns(row);
+    const QString table = tableof(columns);
     QStringList assignments, conditions;
     DbStatement update;
-    for (int column : changedcolumns(row)) {
+    for (int column : columns) {
         assignments << columnname(db, column) + QStringLiteral(" = ?");
         update.values << row.values[column];
     }
-    for (int column : keycolumns(table)) {
+    for (int column : keycolumns(db, table)) {
         conditions << columnname(db, column) + QStringLiteral(" = ?");
         update.values << row.original[column];
     }

@@ -87,13 +87,14 @@ private:
 
     void requireactive() const;
     void requirecolumn(int column) const;
+    void requirerow(int row) const;
     void setcurrent(int row);
     void insertrow(int index);
     void updaterow(const Row &row);
     QList<int> changedcolumns(const Row &row) const;
     QString columnname(const QSqlDatabase &db, int column) const;
-    QString tableof(const Row &row) const;
-    QList<int> keycolumns(const QString &table) const;
+    QString tableof(const QList<int> &columns) const;
+    QList<int> keycolumns(const QSqlDatabase &db, const QString &table) const;
 
     QString connectionname;
     DbStatement statement;

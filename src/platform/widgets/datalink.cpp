@@ -1,11 +1,8 @@
 #include "datalink.h"
 
-#include "dbdatasource.h"
-
 #include <QDataWidgetMapper>
 #include <QItemSelectionModel>
 #include <QMetaProperty>
-#include <QTableView>
 
 namespace mv {
 

@@ -28,8 +28,6 @@ public:
     // The widget's user property (a line edit's text) shows and edits the field.
     void addfield(QWidget *edit, const QString &fieldname);
 
-    DbDataSource *source() const { return datasource; }
-
 private:
     void showrow(int row);
     void mapfields();

@@ -10,7 +10,6 @@ bool Report::loadfromfile(const QString &path)
 {
     TemplateLoad load = loadreporttemplate(path);
     reporttemplate = std::move(load.reporttemplate);
-    fault = load.fault;
     error = load.message;
     return hastemplate();
 }
@@ -18,7 +17,6 @@ bool Report::loadfromfile(const QString &path)
 void Report::settemplate(ReportTemplate loaded)
 {
     reporttemplate = std::move(loaded);
-    fault = TemplateFault::None;
     error.clear();
 }
 

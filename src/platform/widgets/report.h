@@ -18,12 +18,10 @@ class Report {
 public:
     ReportEvents events;
 
-    // Loads a template; on failure the report has none and loadfault() and
-    // loaderror() say why.
+    // Loads a template; on failure the report has none and loaderror() says why.
     bool loadfromfile(const QString &path);
     void settemplate(ReportTemplate reporttemplate);
     bool hastemplate() const { return reporttemplate.has_value(); }
-    TemplateFault loadfault() const { return fault; }
     QString loaderror() const { return error; }
 
     // The rows of the master data band, named for [name.field] references.
@@ -45,7 +43,6 @@ public:
 
 private:
     std::optional<ReportTemplate> reporttemplate;
-    TemplateFault fault = TemplateFault::None;
     QString error;
     ReportData data;
     QString defaultfile;

@@ -127,7 +127,7 @@ bool paintreport(QPagedPaintDevice &device, const PreparedReport &report)
     return painter.end();
 }
 
-bool writereportpdf(const PreparedReport &report, const QString &path, const QString &title)
+bool writereportpdf(const PreparedReport &report, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -136,7 +136,6 @@ bool writereportpdf(const PreparedReport &report, const QString &path, const QSt
         QPdfWriter writer(&file);
         writer.setResolution(pdfdotsperinch);
         writer.setCreator(QStringLiteral("Mirevolanta"));
-        writer.setTitle(title);
         if (!paintreport(writer, report))
             return false;
     }

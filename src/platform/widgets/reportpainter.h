@@ -23,7 +23,7 @@ bool paintreport(QPagedPaintDevice &device, const PreparedReport &report);
 
 // The report as a PDF file, written whole or not at all. False when it cannot be
 // written.
-bool writereportpdf(const PreparedReport &report, const QString &path, const QString &title = {});
+bool writereportpdf(const PreparedReport &report, const QString &path);
 
 // A page as an image of the given resolution (dots per inch), white behind.
 QImage renderreportpage(const PreparedReport &report, int page, int dotsperinch);

@@ -7,7 +7,6 @@
 namespace mv {
 namespace {
 
-constexpr double tolerancemm = 1e-6;
 // Stands for the page count in texts until the last page is known.
 constexpr QChar pagecountmark(0xE000);
 

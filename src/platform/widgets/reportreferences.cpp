@@ -1,6 +1,7 @@
 #include "reportreferences.h"
 
 #include "numbers.h"
+#include "widgetcolours.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -58,7 +59,7 @@ QColor valuecolor(const QVariant &value)
     const qlonglong number = text.toLongLong(&isnumber);
     if (!isnumber || isfloatingpoint(value) || number < 0 || number > 0xFFFFFF)
         return {};
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+    return bgrcolour(quint32(number));
 }
 
 QString valuetext(const QVariant &value, std::optional<int> decimals)

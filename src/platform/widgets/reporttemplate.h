@@ -23,6 +23,10 @@ namespace mv {
 enum class BandKind { Title, PageHeader, MasterData, Summary, PageFooter };
 inline constexpr int bandkindcount = 5;
 
+// Lengths this close count as equal when checking that bands and items fit, so a
+// sum of decimal millimetres never misses by a rounding error.
+inline constexpr double tolerancemm = 1e-6;
+
 // A colour as written in the template: a literal, a [reference] resolved while
 // preparing, or none (no fill, default text colour).
 struct ColorSpec {

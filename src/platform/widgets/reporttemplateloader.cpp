@@ -18,8 +18,6 @@ struct TemplateError {
     QString message;
 };
 
-constexpr double tolerancemm = 1e-6;
-
 const QStringList bandkindnames{"title", "pageheader", "masterdata", "summary", "pagefooter"};
 
 // The attributes of one element, checked against the names it may carry.

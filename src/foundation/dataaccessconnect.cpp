@@ -3,6 +3,7 @@
 #include "dataaccess.h"
 
 #include "connecthost.h"
+#include "databaseerror.h"
 #include "dialogs.h"
 #include "mainsettings.h"
 #include "msgcatalog.h"
@@ -156,12 +157,10 @@ bool TDataModule1::endtransaction(bool commit)
         commit ? connection->commit() : connection->rollback();
         return true;
     } catch (const mv::DbError &error) {
-        const QString text =
-            error.hasservercode()
-                ? QStringLiteral("Erreur n° %1 : %2").arg(error.servercode()).arg(error.text())
-            : commit ? QStringLiteral("Erreur de sauvegarde des données")
-                     : QStringLiteral("Erreur d'actualisation des données");
-        mv::showmessage(text, mv::MessageKind::Error);
+        const QString code = error.hasservercode() ? QString::number(error.servercode()) : QString();
+        const QString withoutcode = commit ? QStringLiteral("Erreur de sauvegarde des données")
+                                           : QStringLiteral("Erreur d'actualisation des données");
+        mv::showmessage(databaseerrortext(code, error.text(), withoutcode), mv::MessageKind::Error);
         return false;
     }
 }

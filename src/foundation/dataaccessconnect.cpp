@@ -10,14 +10,12 @@
 
 namespace {
 
-void setstates(std::array<int, 3> &states, int value) { states.fill(value); }
-
 void setmodestates(int value)
 {
     if (mysql57)
-        setstates(connstate57, value);
+        connstate57.fill(value);
     if (mysql56)
-        setstates(connstate56, value);
+        connstate56.fill(value);
 }
 
 } // namespace

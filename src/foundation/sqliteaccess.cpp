@@ -10,6 +10,7 @@
 #include "mainsettings.h"
 #include "msgcatalog.h"
 #include "numbers.h"
+#include "sqldriver.h"
 #include "sqliteaccessmatching.h"
 #include "maintestrecords.h"
 #include "utilities.h"
@@ -128,12 +129,7 @@ QString TDataModule2::databasefilepath() { return QDir::current().filePath(datab
 
 bool TDataModule2::loadsqlitelibrary() const
 {
-    if (!QSqlDatabase::isDriverAvailable(drivername))
-        return false;
-    const QString probe = QStringLiteral("SQLite3Libraryprobe");
-    const bool loads = QSqlDatabase::addDatabase(drivername, probe).isValid();
-    QSqlDatabase::removeDatabase(probe);
-    return loads;
+    return sqldriverloads(drivername, QStringLiteral("SQLite3Libraryprobe"));
 }
 
 int TDataModule2::opensqlitedb()

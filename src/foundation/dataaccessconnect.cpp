@@ -3,20 +3,19 @@
 #include "dataaccess.h"
 
 #include "connecthost.h"
+#include "databaseerror.h"
 #include "dialogs.h"
 #include "mainsettings.h"
 #include "msgcatalog.h"
 
 namespace {
 
-void setstates(std::array<int, 3> &states, int value) { states.fill(value); }
-
 void setmodestates(int value)
 {
     if (mysql57)
-        setstates(connstate57, value);
+        connstate57.fill(value);
     if (mysql56)
-        setstates(connstate56, value);
+        connstate56.fill(value);
 }
 
 } // namespace
@@ -156,12 +155,10 @@ bool TDataModule1::endtransaction(bool commit)
         commit ? connection->commit() : connection->rollback();
         return true;
     } catch (const mv::DbError &error) {
-        const QString text =
-            error.hasservercode()
-                ? QStringLiteral("Erreur n° %1 : %2").arg(error.servercode()).arg(error.text())
-            : commit ? QStringLiteral("Erreur de sauvegarde des données")
-                     : QStringLiteral("Erreur d'actualisation des données");
-        mv::showmessage(text, mv::MessageKind::Error);
+        const QString code = error.hasservercode() ? QString::number(error.servercode()) : QString();
+        const QString withoutcode = commit ? QStringLiteral("Erreur de sauvegarde des données")
+                                           : QStringLiteral("Erreur d'actualisation des données");
+        mv::showmessage(databaseerrortext(code, error.text(), withoutcode), mv::MessageKind::Error);
         return false;
     }
 }

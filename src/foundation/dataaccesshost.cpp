@@ -3,22 +3,12 @@
 #include "dataaccess.h"
 
 #include "msgcatalog.h"
+#include "sqldriver.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QSqlDatabase>
 
-bool findmysqllib()
-{
-    const QString probe = QStringLiteral("findmysqllib");
-    bool loads = false;
-    {
-        const QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), probe);
-        loads = db.isValid();
-    }
-    QSqlDatabase::removeDatabase(probe);
-    return loads;
-}
+bool findmysqllib() { return sqldriverloads(QStringLiteral("QMYSQL"), QStringLiteral("findmysqllib")); }
 
 // The first IPv4 address of the host, from the name service (no connection is made).
 void TDataModule1::resolvehost(const QString &host, QString &address)

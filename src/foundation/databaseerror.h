@@ -13,9 +13,12 @@ public:
 };
 
 // "Erreur n° " + code + " : " + text, or the given text for an error without code.
+inline QString databaseerrortext(const QString &code, const QString &text, const QString &withoutcode)
+{
+    return code.isEmpty() ? withoutcode : QStringLiteral("Erreur n° ") + code + QStringLiteral(" : ") + text;
+}
+
 inline QString databaseerrortext(const QSqlError &error, const QString &withoutcode)
 {
-    const QString code = error.nativeErrorCode();
-    return code.isEmpty() ? withoutcode
-                          : QStringLiteral("Erreur n° ") + code + QStringLiteral(" : ") + error.text();
+    return databaseerrortext(error.nativeErrorCode(), error.text(), withoutcode);
 }

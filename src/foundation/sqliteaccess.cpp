@@ -10,6 +10,7 @@
 #include "mainsettings.h"
 #include "msgcatalog.h"
 #include "numbers.h"
+#include "sqldriver.h"
 #include "sqliteaccessmatching.h"
 #include "maintestrecords.h"
 #include "utilities.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -37,14 +37,6 @@ const QString indexes[] = {
 };
 
 int storedprotocol(int protocol) { return protocol == Pk99 ? Pk1 : protocol; }
-
-// A stored number as the store shows it: up to 15 significant digits, ".".
-QString generaltext(double value)
-{
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return QString::fromLatin1(buffer, int(written.ptr - buffer));
-}
 
 QDateTime storeddatetime(const QString &text)
 {
@@ -137,12 +129,7 @@ QString TDataModule2::databasefilepath() { return QDir::current().filePath(datab
 
 bool TDataModule2::loadsqlitelibrary() const
 {
-    if (!QSqlDatabase::isDriverAvailable(drivername))
-        return false;
-    const QString probe = QStringLiteral("SQLite3Libraryprobe");
-    const bool loads = QSqlDatabase::addDatabase(drivername, probe).isValid();
-    QSqlDatabase::removeDatabase(probe);
-    return loads;
+    return sqldriverloads(drivername, QStringLiteral("SQLite3Libraryprobe"));
 }
 
 int TDataModule2::opensqlitedb()
@@ -389,7 +376,7 @@ TDataModule2::loadtestinterpretation(int protocol, TRestorInfo &record, int test
     const double tolerance = rows.first().value(1).toDouble();
     stored.tolerance = float(tolerance);
     oldnewcode(stored.interpretation, stored.interpretationname);
-    stored.tolerancetext = generaltext(tolerance);
+    stored.tolerancetext = mv::generaltext(tolerance, 15);
     record.settolerance(stored.tolerance);
     record.setinterpretation(stored.interpretation);
     return stored;
@@ -409,7 +396,7 @@ QList<TMeasuredPlacement> TDataModule2::displaymeasured(const QStringList &nomin
             break;
         const int index = firstlabelnear(labels, rows[r].value(0).toFloat());
         if (index >= 0)
-            placements << TMeasuredPlacement{index, generaltext(rows[r].value(1).toDouble())};
+            placements << TMeasuredPlacement{index, mv::generaltext(rows[r].value(1).toDouble(), 15)};
     }
     return placements;
 }

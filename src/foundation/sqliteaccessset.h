@@ -24,7 +24,6 @@ public:
 
     // Points the connection at a database file, closing it first when it is open.
     void setdatabasefile(const QString &path);
-    QString databasefile() const { return file; }
     // Opens the connection (the first statement does it too). Throws EDatabaseError,
     // also when the file does not exist: the store never creates one.
     void open();

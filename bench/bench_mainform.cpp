@@ -4,6 +4,7 @@
 // Closing is not timed, nor the first opening of a store, which makes its indexes once.
 
 #include "benchunits.h"
+#include "dbbinding.h"
 #include "mainform.h"
 #include "mainprogram.h"
 #include "mainstate.h"
@@ -35,7 +36,7 @@ void fillstore(const QString &path, int units)
         insert.prepare(TMySQLSyntax::insertnewresult(TNewResultRow{}).text);
         for (int unit = 1; unit <= units; ++unit)
             for (const TSpeedRow &speed : protocoltable(protocolofunit(unit))->rows) {
-                bindvalues(insert, TMySQLSyntax::insertnewresult(rowofunit(unit, speed)).values);
+                mv::bindvalues(insert, TMySQLSyntax::insertnewresult(rowofunit(unit, speed)).values);
                 if (!insert.exec())
                     throw std::runtime_error("cannot insert a row");
             }

@@ -90,11 +90,6 @@ bool TDataModule1::checktables(const QStringList &names, int &count1, int &count
     return count == tablenames.size();
 }
 
-mv::DbStatement dbstatement(const SqlStatement &sql)
-{
-    return mv::DbStatement(sql.text, sql.values, sql.secret);
-}
-
 int integervalue(const QVariant &value)
 {
     if (value.isNull())

@@ -192,8 +192,6 @@ private:
 // Created at start after the main window, freed when it closes.
 inline TDataModule1 *DataModule1 = nullptr;
 
-// The statement as a query takes it.
-mv::DbStatement dbstatement(const SqlStatement &sql);
 // A column's value as an integer: null reads 0; a value that is no integer raises
 // EConvertError.
 int integervalue(const QVariant &value);

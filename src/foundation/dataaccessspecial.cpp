@@ -117,7 +117,7 @@ void TDataModule1::changeengine(TTableEngine engine)
     setqueryconnection(5);
     for (TMysqlTable table : {TMysqlTable::testers, TMysqlTable::owners, TMysqlTable::protocols,
                               TMysqlTable::tests, TMysqlTable::cameras}) {
-        ZQueryspecial->setsql(dbstatement(TMySQLSyntax::altertableengine(table, engine)));
+        ZQueryspecial->setsql(TMySQLSyntax::altertableengine(table, engine));
         ZQueryspecial->execute();
     }
     ZQueryspecial->close();
@@ -144,7 +144,7 @@ bool TDataModule1::execdropcameras(const SqlStatement &sql) { return execspecial
 void TDataModule1::execcreatedatabase(const SqlStatement &sql)
 {
     setqueryconnection(5);
-    ZQueryspecial->setsql(dbstatement(sql));
+    ZQueryspecial->setsql(sql);
     ZQueryspecial->execute();
 }
 

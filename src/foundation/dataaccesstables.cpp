@@ -8,7 +8,7 @@
 void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
 {
     on->close();
-    on->setsql(dbstatement(sql));
+    on->setsql(sql);
     on->open();
 }
 
@@ -17,7 +17,7 @@ bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
 {
     try {
         on->close();
-        on->setsql(dbstatement(sql));
+        on->setsql(sql);
         on->execute();
         return true;
     } catch (const std::exception &) {

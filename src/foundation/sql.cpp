@@ -1,28 +1,15 @@
 #include "sql.h"
 
+#include "dbbinding.h"
 #include "numbers.h"
 #include "utilities.h"
 
 #include <QLocale>
 #include <QSqlQuery>
 
-void bindvalues(QSqlQuery &query, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant &value = values[i];
-        const bool nulltext = value.typeId() == QMetaType::QString && value.toString().isNull();
-        query.bindValue(i, nulltext ? QVariant(QString(QLatin1String(""))) : value);
-    }
-}
-
 bool execstatement(QSqlQuery &query, const SqlStatement &statement)
 {
-    if (statement.values.isEmpty())
-        return query.exec(statement.text);
-    if (!query.prepare(statement.text))
-        return false;
-    bindvalues(query, statement.values);
-    return query.exec();
+    return mv::execbound(query, statement.text, statement.values);
 }
 
 QString quotedidentifier(const QString &name, QChar quote)

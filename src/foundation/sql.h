@@ -4,6 +4,7 @@
 // to bind to its "?" placeholders, in order; no value is ever pasted into a text.
 // Builders keep no state and need no connection.
 
+#include "dbstatement.h"
 #include "formats.h"
 
 #include <QDateTime>
@@ -14,17 +15,9 @@
 
 class QSqlQuery;
 
-struct SqlStatement {
-    QString text;
-    QVariantList values;  // bound in order to the "?" of the text
-    bool secret = false;  // holds a credential: its errors never quote the statement
-};
+using SqlStatement = mv::DbStatement;
 
-// Binds the values to the placeholders of a prepared query, in order. An empty
-// text is bound as a text, never as NULL (Qt binds a null QString as NULL).
-void bindvalues(QSqlQuery &query, const QVariantList &values);
-// Runs the statement on the query: executed directly when it binds nothing,
-// prepared and bound otherwise. False on a database error (query.lastError()).
+// Runs the statement on the query (mv::execbound); false on a database error.
 bool execstatement(QSqlQuery &query, const SqlStatement &statement);
 
 // An identifier as a quoted name, a quote character inside doubled.

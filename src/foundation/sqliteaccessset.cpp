@@ -1,6 +1,7 @@
 #include "sqliteaccessset.h"
 
 #include "databaseerror.h"
+#include "dbbinding.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -88,7 +89,7 @@ QSqlQuery &TSQLiteSet::run(const SqlStatement &statement)
 {
     open();
     QSqlQuery &query = prepared(statement.text);
-    bindvalues(query, statement.values);
+    mv::bindvalues(query, statement.values);
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         query.finish();

@@ -1,5 +1,6 @@
 #include "dbquery.h"
 
+#include "dbbinding.h"
 #include "dberror.h"
 
 #include <QSqlDatabase>
@@ -22,27 +23,11 @@ QSqlDatabase connectedbase(const QString &connectionname, const QString &queryna
     return db;
 }
 
-// Qt binds a null text as NULL: an empty text is bound as a text.
-QVariant boundvalue(const QVariant &value)
-{
-    const bool nulltext = value.typeId() == QMetaType::QString && value.toString().isNull();
-    return nulltext ? QVariant(QString(QLatin1String(""))) : value;
-}
-
 QSqlQuery run(const QSqlDatabase &db, const DbStatement &statement)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    bool ran;
-    if (statement.values.isEmpty()) {
-        ran = query.exec(statement.text);
-    } else {
-        ran = query.prepare(statement.text);
-        for (const QVariant &value : statement.values)
-            query.addBindValue(boundvalue(value));
-        ran = ran && query.exec();
-    }
-    if (!ran)
+    if (!execbound(query, statement.text, statement.values))
         throw DbError::fromsql(query.lastError(), statement.secret);
     return query;
 }

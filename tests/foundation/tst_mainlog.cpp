@@ -1,6 +1,7 @@
 // The main log: appended to, never emptied by a failed open, written without raising.
 
 #include "errors.h"
+#include "filelines.h"
 #include "mainlog.h"
 
 #include <QTemporaryDir>
@@ -14,13 +15,6 @@ QByteArray filebytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "filelines.h"
 
 #include <QFile>
+#include <QTest>
 
 QStringList filelines(const QString &path)
 {
@@ -11,4 +12,11 @@ QStringList filelines(const QString &path)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+void writefile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
 }

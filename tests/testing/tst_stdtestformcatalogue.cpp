@@ -1,6 +1,7 @@
 // The catalogue files: header, separator, entries, line ends, the entry rule and the
 // protocol list.
 
+#include "filelines.h"
 #include "mainprotocols.h"
 #include "stdtestformcatalogue.h"
 
@@ -24,13 +25,6 @@ QStringList tennames()
     for (int k = 1; k <= 10; ++k)
         names << QStringLiteral("protocol %1").arg(k);
     return names;
-}
-
-void writefile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 } // namespace

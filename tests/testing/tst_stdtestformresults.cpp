@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "errors.h"
+#include "filelines.h"
 #include "maintestrecords.h"
 #include "modal.h"
 #include "msgcatalog.h"
@@ -33,13 +34,6 @@ TForminterface **intfvariable(int protocol)
                                     &protoform7intf, &protoform8intf, &protoform9intf,
                                     &protoform10intf};
     return variables[(protocol == 11 ? 1 : protocol) - 1];
-}
-
-void writefile(const QString &name, const QByteArray &content)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 // What the protocol window saw while it was open.

@@ -34,7 +34,8 @@ class CountedDialogs final : public mv::DialogService {
 public:
     QString last;
     void showmessage(const QString &text, mv::MessageKind) override { last = text; }
-    mv::DialogButton question(const QString &, const QList<mv::DialogButton> &) override
+    mv::DialogButton question(const QString &, const QList<mv::DialogButton> &, const QString &,
+                              mv::MessageKind) override
     {
         return mv::DialogButton::No;
     }

@@ -31,6 +31,18 @@ inline const QStringList tablenames{QStringLiteral("testers"), QStringLiteral("o
                                     QStringLiteral("cameras")};
 inline QStringList tablespresent{QString(), QString(), QString(), QString(), QString()};
 
+// The rights of the connected account, written only by userrights: a flag per scope.
+enum TRightsScope { rightsglobal, rightsdatabase, rightscameras, rightstesters, rightstests,
+                    rightsprotocols, rightsowners };
+enum TRightsFlag { rightselect, rightupdate, rightinsert, rightdelete };
+inline std::array<std::array<bool, 4>, 7> rightsflags{};
+// The flag is held globally, on the database or on the table of that scope.
+inline bool holdsright(TRightsScope table, TRightsFlag flag)
+{
+    return rightsflags[rightsglobal][flag] || rightsflags[rightsdatabase][flag] ||
+           rightsflags[table][flag];
+}
+
 // A host name or address that could not be resolved.
 class ESocketError : public TProgramError {
 public:

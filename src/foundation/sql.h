@@ -115,6 +115,7 @@ public:
     static SqlStatement selectengine(const QString &table);
     static SqlStatement altertableengine(TMysqlTable table, TTableEngine engine);
     static SqlStatement selectversion();
+    static SqlStatement selectdatabase();
     static SqlStatement selectcolumnsize(const QString &table, const QString &column,
                                          const QString &schema);
     static SqlStatement countcolumns(const QString &table, const QString &schema);

@@ -194,6 +194,8 @@ SqlStatement TMySQLSyntax::altertableengine(TMysqlTable table, TTableEngine engi
 
 SqlStatement TMySQLSyntax::selectversion() { return {QStringLiteral("Select version() as verfield"), {}}; }
 
+SqlStatement TMySQLSyntax::selectdatabase() { return {QStringLiteral("SELECT DATABASE();"), {}}; }
+
 SqlStatement TMySQLSyntax::selectcolumnsize(const QString &table, const QString &column,
                                             const QString &schema)
 {

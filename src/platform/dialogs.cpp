@@ -11,7 +11,8 @@ public:
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
-    DialogButton question(const QString &text, const QList<DialogButton> &buttons) override
+    DialogButton question(const QString &text, const QList<DialogButton> &buttons,
+                          const QString &, MessageKind) override
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return buttons.contains(DialogButton::Cancel) ? DialogButton::Cancel : DialogButton::No;

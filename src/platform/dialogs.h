@@ -15,8 +15,14 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
     virtual void showmessage(const QString &text, MessageKind kind) = 0;
-    // Asks a question with the given buttons; returns the one pressed.
-    virtual DialogButton question(const QString &text, const QList<DialogButton> &buttons) = 0;
+    // Asks a question with the given buttons; returns the one pressed. The caption is
+    // the box's title (the program's name when empty), the kind its icon.
+    virtual DialogButton question(const QString &text, const QList<DialogButton> &buttons,
+                                  const QString &caption, MessageKind kind) = 0;
+    DialogButton question(const QString &text, const QList<DialogButton> &buttons)
+    {
+        return question(text, buttons, QString(), MessageKind::Confirmation);
+    }
     // Asks for one value; false when the user cancels (value unchanged then).
     virtual bool inputquery(const QString &caption, const QString &prompt, QString &value,
                             bool masked) = 0;

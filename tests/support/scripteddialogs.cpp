@@ -18,6 +18,8 @@ void ScriptedDialogs::clear()
 {
     shown.clear();
     questions.clear();
+    questioncaptions.clear();
+    questionkinds.clear();
     prompts.clear();
     maskedprompts.clear();
     questionanswers.clear();
@@ -31,9 +33,12 @@ void ScriptedDialogs::showmessage(const QString &text, mv::MessageKind kind)
 }
 
 mv::DialogButton ScriptedDialogs::question(const QString &text,
-                                           const QList<mv::DialogButton> &buttons)
+                                           const QList<mv::DialogButton> &buttons,
+                                           const QString &caption, mv::MessageKind kind)
 {
     questions << text;
+    questioncaptions << caption;
+    questionkinds << kind;
     if (questionanswers.empty()) {
         ++unanswered;
         return buttons.contains(mv::DialogButton::Cancel) ? mv::DialogButton::Cancel

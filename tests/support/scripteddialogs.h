@@ -26,6 +26,8 @@ public:
 
     QStringList messages() const;   // texts of message boxes, in order
     QStringList questions;          // texts of questions, in order
+    QStringList questioncaptions;   // their captions (empty: the program's name)
+    QList<mv::MessageKind> questionkinds;
     QStringList prompts;            // prompts of input boxes, in order
     QList<bool> maskedprompts;      // whether each input box was masked
     QList<Shown> shown;
@@ -33,7 +35,9 @@ public:
     void clear();
 
     void showmessage(const QString &text, mv::MessageKind kind) override;
-    mv::DialogButton question(const QString &text, const QList<mv::DialogButton> &buttons) override;
+    using mv::DialogService::question;
+    mv::DialogButton question(const QString &text, const QList<mv::DialogButton> &buttons,
+                              const QString &caption, mv::MessageKind kind) override;
     bool inputquery(const QString &caption, const QString &prompt, QString &value,
                     bool masked) override;
 

@@ -38,10 +38,11 @@ void WidgetDialogs::showmessage(const QString &text, MessageKind kind)
     box.exec();
 }
 
-DialogButton WidgetDialogs::question(const QString &text, const QList<DialogButton> &buttons)
+DialogButton WidgetDialogs::question(const QString &text, const QList<DialogButton> &buttons,
+                                     const QString &caption, MessageKind kind)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(icon(kind), caption.isEmpty() ? QApplication::applicationName() : caption,
+                    text, QMessageBox::NoButton, QApplication::activeWindow());
     for (DialogButton button : buttons)
         box.addButton(standardbutton(button));
     box.exec();

@@ -8,7 +8,9 @@ namespace mv {
 class WidgetDialogs final : public DialogService {
 public:
     void showmessage(const QString &text, MessageKind kind) override;
-    DialogButton question(const QString &text, const QList<DialogButton> &buttons) override;
+    using DialogService::question;
+    DialogButton question(const QString &text, const QList<DialogButton> &buttons,
+                          const QString &caption, MessageKind kind) override;
     bool inputquery(const QString &caption, const QString &prompt, QString &value,
                     bool masked) override;
 };

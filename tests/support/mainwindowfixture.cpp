@@ -54,24 +54,26 @@ bool MainWindowFixture::placeshippedfiles()
 }
 
 void MainWindowFixture::writesandboxini(const SandboxAccount &server, const QString &database,
-                                        const QString &user, const QString &password)
+                                        const QString &user, const QString &password,
+                                        const QString &version)
 {
     writefile(QStringLiteral("mirevolanta.ini"),
               QStringLiteral("[Menus]\nmysql-command=1\n[Mysql]\nhost=%1\nport=%2\nuser=%3\ndatabase=%4\n"
-                             "password=%5\nversion=5.7\n")
+                             "password=%5\nversion=%6\n")
                   .arg(server.host)
                   .arg(server.port)
-                  .arg(user, database, password)
+                  .arg(user, database, password, version)
                   .toUtf8());
 }
 
 bool MainWindowFixture::startconnected(const SandboxAccount &server, const QString &database,
-                                       const QString &user, const QString &password)
+                                       const QString &user, const QString &password,
+                                       const QString &version)
 {
-    writesandboxini(server, database, user, password);
+    writesandboxini(server, database, user, password, version);
     start();
     currentdatabase = database;
-    return DataModule1->connect57();
+    return version == QLatin1String("5.6") ? DataModule1->connect56() : DataModule1->connect57();
 }
 
 void MainWindowFixture::create() { createprogram(); }

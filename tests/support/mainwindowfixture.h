@@ -28,14 +28,15 @@ public:
     // files and the report templates. False when one is not copied.
     bool placeshippedfiles();
     // An initialisation file for the account on the sandbox server, database chosen,
-    // MySQL 5.7 mode, the password kept in the file, the Mysql menu shown.
+    // MySQL version mode "5.6" or "5.7", the password kept in the file, the Mysql menu
+    // shown.
     void writesandboxini(const SandboxAccount &server, const QString &database, const QString &user,
-                         const QString &password);
+                         const QString &password, const QString &version = QStringLiteral("5.7"));
 
     // Started on that initialisation file and connected to the server with its settings
-    // as the connection command does it; currentdatabase is the database.
+    // in the version's mode; currentdatabase is the database.
     bool startconnected(const SandboxAccount &server, const QString &database, const QString &user,
-                        const QString &password);
+                        const QString &password, const QString &version = QStringLiteral("5.7"));
     void create();   // the program's objects, not shown yet
     void start();    // created and shown
     void close();    // the window's close, then the window freed

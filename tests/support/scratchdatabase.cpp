@@ -5,8 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-ScratchDatabase::ScratchDatabase(const SandboxAccount &account)
-    : server(account), database(uniquename(QStringLiteral("mvt"))),
+ScratchDatabase::ScratchDatabase(const SandboxAccount &account, const QString &prefix)
+    : server(account), database(uniquename(prefix)),
       connectionname(database + QStringLiteral("_admin"))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionname);

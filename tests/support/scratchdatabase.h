@@ -10,7 +10,8 @@
 
 class ScratchDatabase {
 public:
-    explicit ScratchDatabase(const SandboxAccount &account);
+    // The prefix starts the name ("mirevolanta..." for the program's own checks of it).
+    explicit ScratchDatabase(const SandboxAccount &account, const QString &prefix = QStringLiteral("mvt"));
     ~ScratchDatabase();
     ScratchDatabase(const ScratchDatabase &) = delete;
     ScratchDatabase &operator=(const ScratchDatabase &) = delete;

@@ -1,5 +1,6 @@
 // A grid and edits bound to a data source follow the query's cursor, move it, and
-// turn what is typed into pending changes of the query.
+// turn what is typed into pending changes of the query; a grid of chosen columns
+// shows them in order and refuses edits of its read-only ones.
 
 #include "datalink.h"
 #include "dbconnection.h"
@@ -28,8 +29,14 @@ private slots:
     void appendedrowgivesemptyedits();
     void closedqueryemptiestheedits();
     void fieldmissingfromthestatementshowsnothing();
+    void gridcolumnsinorderfollowthestatement();
+    void gridcolumnrefusesedits_data();
+    void gridcolumnrefusesedits();
+    void gridcolumneditispending();
+    void gridcolumnsfollowthecursor();
 
 private:
+    QTableView *columnsgrid();
     std::unique_ptr<ScratchDatabase> scratch;
     std::unique_ptr<mv::DbConnection> connection;
     std::unique_ptr<mv::DbQuery> query;
@@ -168,6 +175,89 @@ void TestDataLink::fieldmissingfromthestatementshowsnothing()
     query->open();
     QCOMPARE(dbename->text(), QString());
     QCOMPARE(dbeborn->text(), QString("1815-12-10 08:00:00"));
+}
+
+// A second grid with chosen columns: a date first, the name, the read-only key and a
+// column without a field.
+QTableView *TestDataLink::columnsgrid()
+{
+    auto *chosen = new QTableView(window.get());
+    window->layout()->addWidget(chosen);
+    auto *link = new mv::DataLink(source, chosen);
+    link->addgrid(chosen, {{"born", "born"}, {"name", "first_name"}, {"id-person", "id", true}, {"notes", ""}});
+    return chosen;
+}
+
+void TestDataLink::gridcolumnsinorderfollowthestatement()
+{
+    const QAbstractItemModel *model = columnsgrid()->model();
+    QCOMPARE(model->columnCount(), 4);
+    QStringList titles;
+    for (int column = 0; column < 4; ++column)
+        titles << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(titles, (QStringList{"born", "name", "id-person", "notes"}));
+    QCOMPARE(model->index(0, 0).data().toString(), QString("1815-12-10 08:00:00"));
+    QCOMPARE(model->index(0, 1).data().toString(), QString("Ada"));
+    QCOMPARE(model->index(2, 2).data().toString(), QString("3"));
+    QVERIFY(model->index(0, 3).data().isNull());
+    query->setsql("SELECT Id, First_name FROM people WHERE Id > 1 ORDER BY Id");
+    query->open();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 1).data().toString(), QString("Bob"));
+    QVERIFY(model->index(0, 0).data().isNull());
+    QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("born"));
+}
+
+// Neither the model nor typing into the cell changes the key or a column without field.
+void TestDataLink::gridcolumnrefusesedits_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("read-only key") << 2;
+    QTest::newRow("no field") << 3;
+}
+
+void TestDataLink::gridcolumnrefusesedits()
+{
+    QFETCH(int, column);
+    QTableView *chosen = columnsgrid();
+    QAbstractItemModel *model = chosen->model();
+    const QModelIndex cell = model->index(0, column);
+    QVERIFY(!(model->flags(cell) & Qt::ItemIsEditable));
+    QVERIFY(!model->setData(cell, "9"));
+    chosen->setFocus();
+    chosen->setCurrentIndex(cell);
+    QTest::keyClicks(chosen, "9");
+    QTest::keyClick(chosen, Qt::Key_Return);
+    QTest::keyClick(chosen, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(query->value(0, 0).toInt(), 1);
+    QVERIFY(!query->haspendingupdates());
+}
+
+void TestDataLink::gridcolumneditispending()
+{
+    QAbstractItemModel *model = columnsgrid()->model();
+    QVERIFY(model->setData(model->index(1, 1), "Bobby"));
+    QCOMPARE(query->value(1, 1).toString(), QString("Bobby"));
+    QVERIFY(query->haspendingupdates());
+    QCOMPARE(model->index(1, 1).data().toString(), QString("Bobby"));
+}
+
+void TestDataLink::gridcolumnsfollowthecursor()
+{
+    QTableView *chosen = columnsgrid();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    query->last();
+    QCOMPARE(chosen->currentIndex().row(), 2);
+    const QRect cell = chosen->visualRect(chosen->model()->index(1, 1));
+    QTest::mouseClick(chosen->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(query->currentrow(), 1);
+    QCOMPARE(dbename->text(), QString("Bob"));
+    query->append();
+    QCOMPARE(chosen->model()->rowCount(), 4);
+    QCOMPARE(chosen->currentIndex().row(), 3);
 }
 
 QTEST_MAIN(TestDataLink)

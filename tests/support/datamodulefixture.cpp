@@ -12,6 +12,7 @@ void resetstate()
     connstate56.fill(0);
     connstate57.fill(0);
     tablespresent = QStringList(tablenames.size(), QString());
+    rightsflags = {};
     mysql55 = false;
     mysql56 = false;
     mysql57 = true;
@@ -111,4 +112,12 @@ int DataModuleFixture::count(const QString &table, const QString &condition) con
     if (!query.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, condition)) || !query.next())
         return -1;
     return query.value(0).toInt();
+}
+
+bool DataModuleFixture::killsession()
+{
+    QSqlQuery session(connection().database());
+    if (!session.exec("SELECT CONNECTION_ID()") || !session.next())
+        return false;
+    return scratch.exec(QStringLiteral("KILL %1").arg(session.value(0).toLongLong()));
 }

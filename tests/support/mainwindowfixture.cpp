@@ -107,6 +107,7 @@ void resetmainwindowstate()
     serverstate.clear();
     currentdatabase.clear();
     tablespresent = QStringList(tablenames.size(), QString());
+    rightsflags = {};
     interfacetestmode = false;
     itestcountstd = 0;
     itestcountext = 0;

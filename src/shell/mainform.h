@@ -81,6 +81,9 @@ private:
 
     // Commands that open a window.
     void mnustdtestformClick();
+    void mnuownersClick();
+    void mnutestersClick();
+    void mnuprotocolesClick();
 
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;

@@ -22,6 +22,9 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnuowners", &TMainform::mnuownersClick},
+        {"mnutesters", &TMainform::mnutestersClick},
+        {"mnuprotocoles", &TMainform::mnuprotocolesClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

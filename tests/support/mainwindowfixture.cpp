@@ -6,6 +6,7 @@
 #include "mainprogram.h"
 #include "mainstate.h"
 #include "mainstates.h"
+#include "referenceformfixture.h"
 #include "settingsfixture.h"
 #include "sqliteaccess.h"
 
@@ -108,6 +109,7 @@ void resetmainwindowstate()
     currentdatabase.clear();
     tablespresent = QStringList(tablenames.size(), QString());
     rightsflags = {};
+    resetreferenceformstate();
     interfacetestmode = false;
     itestcountstd = 0;
     itestcountext = 0;

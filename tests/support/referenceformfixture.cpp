@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,19 @@ QLineEdit *ReferenceFormFixture::edit(const char *name) const
     return window->findChild<QLineEdit *>(QLatin1String(name));
 }
 
+QTableView *ReferenceFormFixture::grid() const { return window->findChild<QTableView *>(); }
+
+void ReferenceFormFixture::clickrow(int row) const
+{
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                      grid()->visualRect(grid()->model()->index(row, 1)).center());
+}
+
+bool ReferenceFormFixture::navigatorshows(mv::NavigatorButton which) const
+{
+    return window->findChild<mv::DbNavigator *>("DBNavigator")->isbuttonvisible(which);
+}
+
 QPushButton *ReferenceFormFixture::button(const char *name) const
 {
     return window->findChild<QPushButton *>(QLatin1String(name));
@@ -112,6 +126,14 @@ void ReferenceFormFixture::type(const char *name, const QString &text) const
     for (QChar character : text)
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key(character.toUpper().unicode()), QString(character),
                             Qt::NoModifier);
+}
+
+void ReferenceFormFixture::typecheckedfields(const QString &firstname) const
+{
+    type("dbefirstname", firstname);
+    type("dbelastname", QStringLiteral("Lee"));
+    type("dbetown", QStringLiteral("Rome"));
+    type("dbeemail", QStringLiteral("ann@lee.org"));
 }
 
 void ReferenceFormFixture::mouseup(const char *name) const { QTest::mouseRelease(edit(name), Qt::LeftButton); }

@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
 class ReferenceFormFixture : public DataModuleFixture {
 public:
@@ -29,6 +30,9 @@ public:
     TReferenceform &open(const QString &table);
 
     QLineEdit *edit(const char *name) const;
+    QTableView *grid() const;
+    void clickrow(int row) const;
+    bool navigatorshows(mv::NavigatorButton button) const;
     QPushButton *button(const char *name) const;
     // The command buttons enabled, in the window's order.
     QStringList enabledbuttons() const;
@@ -39,6 +43,8 @@ public:
     // The edit's text replaced by typing it, key by key.
     void type(const char *name, const QString &text) const;
     void mouseup(const char *name) const;
+    // Owners and testers: the four checked fields typed long enough.
+    void typecheckedfields(const QString &firstname = QStringLiteral("Ann")) const;
     // The columns of the table's row with that id as texts, as the admin connection
     // reads them; empty without such a row.
     QStringList row(const QString &table, int id, const QStringList &columns) const;

@@ -65,6 +65,9 @@ TReferenceform &ReferenceFormFixture::open(const QString &table)
     else
         window = std::make_unique<Tprotocoleform>();
     window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
     return *window;
 }
 

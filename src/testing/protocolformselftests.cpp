@@ -9,7 +9,6 @@
 #include "eventpause.h"
 #include "mainlog.h"
 #include "mainsettings.h"
-#include "mainstates.h"
 #include "msgcatalog.h"
 #include "numbers.h"
 #include "selftestpanel.h"

@@ -7,7 +7,6 @@
 #include "filelines.h"
 #include "mainform.h"
 #include "mainlog.h"
-#include "mainprotocols.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"

@@ -3,7 +3,6 @@
 // test with what each window's handlers count.
 
 #include "eventpause.h"
-#include "filelines.h"
 #include "mainsettings.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"

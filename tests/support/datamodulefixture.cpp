@@ -32,8 +32,8 @@ void addmoderows()
         QTest::addRow("%d", mode) << mode;
 }
 
-DataModuleFixture::DataModuleFixture(const SandboxAccount &account, int mysqlmode)
-    : scratch(account), mode(mysqlmode)
+DataModuleFixture::DataModuleFixture(const SandboxAccount &account, int mysqlmode, const QString &prefix)
+    : scratch(account, prefix), mode(mysqlmode)
 {
     resetstate();
     settings.setmysqlversion(mode == 56 ? 5.6f : 5.7f);
@@ -94,6 +94,13 @@ mv::DbConnection &DataModuleFixture::connection()
 }
 
 bool DataModuleFixture::connect() { return mode == 56 ? module->connect56() : module->connect57(); }
+
+bool DataModuleFixture::connectas(const ScratchAccount &account)
+{
+    settings.user = account.user;
+    settings.password = account.password;
+    return connect();
+}
 
 QStringList DataModuleFixture::showtables()
 {

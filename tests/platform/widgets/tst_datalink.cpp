@@ -3,9 +3,7 @@
 // shows them in order and refuses edits of its read-only ones.
 
 #include "datalink.h"
-#include "dbconnection.h"
 #include "dbdatasource.h"
-#include "dbquery.h"
 #include "peopletable.h"
 
 #include <QLineEdit>
@@ -37,9 +35,8 @@ private slots:
 
 private:
     QTableView *columnsgrid();
-    std::unique_ptr<ScratchDatabase> scratch;
-    std::unique_ptr<mv::DbConnection> connection;
-    std::unique_ptr<mv::DbQuery> query;
+    std::unique_ptr<PeopleQuery> people;
+    mv::DbQuery *query = nullptr;
     std::unique_ptr<QWidget> window;
     mv::DbDataSource *source = nullptr;
     QTableView *grid = nullptr;
@@ -50,18 +47,12 @@ private:
 void TestDataLink::init()
 {
     REQUIRE_SANDBOX(account);
-    scratch = std::make_unique<ScratchDatabase>(account);
-    QVERIFY(createpeopletable(*scratch));
-    connection = std::make_unique<mv::DbConnection>("tst_datalink", "QMYSQL");
-    scratch->configure(connection->database());
-    connection->connect();
-    query = std::make_unique<mv::DbQuery>("ZQuerypeople");
-    query->setconnection(connection->name());
-    query->setsql("SELECT * FROM people ORDER BY Id");
-    query->open();
+    people = std::make_unique<PeopleQuery>(account, "tst_datalink");
+    QVERIFY(people->ready());
+    query = &people->query;
 
     window = std::make_unique<QWidget>();
-    source = new mv::DbDataSource("DataSourcepeople", query.get(), window.get());
+    source = new mv::DbDataSource("DataSourcepeople", query, window.get());
     auto *layout = new QVBoxLayout(window.get());
     grid = new QTableView;
     dbename = new QLineEdit;
@@ -80,9 +71,7 @@ void TestDataLink::init()
 void TestDataLink::cleanup()
 {
     window.reset();
-    query.reset();
-    connection.reset();
-    scratch.reset();
+    people.reset();
 }
 
 void TestDataLink::gridshowsrowsastexts()
@@ -130,7 +119,7 @@ void TestDataLink::typingintoaneditispending()
     QTRY_COMPARE(query->fieldbyname("First_name").toString(), QString("Bobby"));
     QVERIFY(query->haspendingupdates());
     QCOMPARE(source->index(1, 1).data().toString(), QString("Bobby"));
-    QSqlQuery stored(scratch->admin());
+    QSqlQuery stored(people->scratch.admin());
     QVERIFY(stored.exec("SELECT First_name FROM people WHERE Id = 2") && stored.next());
     QCOMPARE(stored.value(0).toString(), QString("Bob"));
 }

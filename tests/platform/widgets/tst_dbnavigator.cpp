@@ -2,10 +2,8 @@
 // cancel a press, its own actions (cursor moves, an appended row) and the presses that
 // do nothing but report.
 
-#include "dbconnection.h"
 #include "dbdatasource.h"
 #include "dbnavigator.h"
-#include "dbquery.h"
 #include "peopletable.h"
 #include "scripteddialogs.h"
 
@@ -45,9 +43,8 @@ private slots:
     void errorinthehookisshownandstopsthepress();
 
 private:
-    std::unique_ptr<ScratchDatabase> scratch;
-    std::unique_ptr<mv::DbConnection> connection;
-    std::unique_ptr<mv::DbQuery> query;
+    std::unique_ptr<PeopleQuery> people;
+    mv::DbQuery *query = nullptr;
     std::unique_ptr<QWidget> window;
     mv::DbNavigator *navigator = nullptr;
 };
@@ -55,18 +52,12 @@ private:
 void TestDbNavigator::init()
 {
     REQUIRE_SANDBOX(account);
-    scratch = std::make_unique<ScratchDatabase>(account);
-    QVERIFY(createpeopletable(*scratch));
-    connection = std::make_unique<mv::DbConnection>("tst_dbnavigator", "QMYSQL");
-    scratch->configure(connection->database());
-    connection->connect();
-    query = std::make_unique<mv::DbQuery>("ZQuerypeople");
-    query->setconnection(connection->name());
-    query->setsql("SELECT * FROM people ORDER BY Id");
-    query->open();
+    people = std::make_unique<PeopleQuery>(account, "tst_dbnavigator");
+    QVERIFY(people->ready());
+    query = &people->query;
     query->next();  // on Bob, the middle row
     window = std::make_unique<QWidget>();
-    auto *source = new mv::DbDataSource("DataSourcepeople", query.get(), window.get());
+    auto *source = new mv::DbDataSource("DataSourcepeople", query, window.get());
     navigator = new mv::DbNavigator(source, window.get());
     window->show();
 }
@@ -74,9 +65,7 @@ void TestDbNavigator::init()
 void TestDbNavigator::cleanup()
 {
     window.reset();
-    query.reset();
-    connection.reset();
-    scratch.reset();
+    people.reset();
 }
 
 void TestDbNavigator::buttonsarenamedandrefreshstartshidden()
@@ -124,7 +113,7 @@ void TestDbNavigator::pressactsthenreports()
     connect(navigator, &mv::DbNavigator::clicked, this, [&](NavigatorButton pressed) {
         order << QStringLiteral("clicked %1 at %2").arg(int(pressed)).arg(query->currentrow());
     });
-    QSignalSpy reopened(query.get(), &mv::DbQuery::beforereset);
+    QSignalSpy reopened(query, &mv::DbQuery::beforereset);
     QTest::mouseClick(navigator->button(button), Qt::LeftButton);
     QCOMPARE(order, (QStringList{QStringLiteral("before %1 at 1").arg(int(button)),
                                  QStringLiteral("clicked %1 at %2").arg(int(button)).arg(row)}));

@@ -82,6 +82,11 @@ private:
     // Commands that open a window.
     void mnustdtestformClick();
 
+    // Local store commands.
+    void mnustructureClick();
+    void mnudatarebuildClick();
+    void mnucleansqliteClick();
+
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

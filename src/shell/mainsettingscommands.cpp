@@ -22,6 +22,9 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnustructure", &TMainform::mnustructureClick},
+        {"mnudatarebuild", &TMainform::mnudatarebuildClick},
+        {"mnucleansqlite", &TMainform::mnucleansqliteClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

@@ -83,6 +83,12 @@ public:
     void fillrecordfields(const QString &resultstring);
     void analyseresultfield(const QString &resultstring);
 
+    // The speeds of the window's tables, as a new test unit stores them.
+    QList<TUnitSpeed> windowspeeds() const;
+    // The result edits recorded into the unit of testinfo in the rebuild copy, each
+    // speed in the copy's open transaction; reported as the recording button does.
+    void updatesqliterebuild();
+
 protected:
     void FormShow() override;
     void ckbenableChange() override;
@@ -119,7 +125,6 @@ private:
     // Test units
     void searchstoredunits(const TTestUnitSearch &search);
     void createtestunit(const QString &camerafilter);
-    QList<TUnitSpeed> windowspeeds() const;
     void listsearchedunits();
     void liststoredunits();
     void selectrestoredunit();
@@ -129,7 +134,8 @@ private:
     void setresultedits(quint32 textcolour);
     QList<TMeasuredValue> measuredvalues();
     bool testunitstored();
-    void reportrecording(qint32 updated);
+    // "records updated  : k/N", or the log line instead when logged.
+    void reportrecording(qint32 updated, bool logged);
     void reportselfcheck();
     void resultchange(int groupindex, QLineEdit *edit);
     void selftestchange(int groupindex);

@@ -65,6 +65,12 @@ public:
     // protocol (id 1). While the local store is rebuilt, only the number is stored.
     void setprotocol(int n);
 
+    // One stored test into the rebuild copy (stdtestformrebuild.cpp): the window of
+    // protocolno, hidden, filled from currenttestresult's string, its unit (testinfo's)
+    // inserted and its values saved in the copy's open transaction, which the caller
+    // commits; nothing for a protocol outside 1..11 (11 is served by protocol 1's).
+    void cover_insert_testunit();
+
     QDateTime gettestdate() const { return testdate; }
     bool getreadyswitch() const { return readyswitch; }
     int getcamerano() const { return camerano; }

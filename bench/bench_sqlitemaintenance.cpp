@@ -88,6 +88,8 @@ public:
     {
         bool filled = scratch.exec(TMySQLSyntax::createtesters().text) && scratch.exec(TMySQLSyntax::createcameras().text)
                       && scratch.exec(TMySQLSyntax::createtests().text)
+                      // The program's key of tests (smallint unsigned) holds 65 535 tests at most.
+                      && scratch.exec("ALTER TABLE tests MODIFY Idtest int unsigned NOT NULL AUTO_INCREMENT")
                       && scratch.exec("INSERT INTO testers (First_name, Last_name, Email) VALUES ('Ann', 'Lee', 'a@x')");
         QStringList cameras;
         for (int c = 1; c <= rebuildtests / testspercamera; ++c)

@@ -3,6 +3,8 @@
 #include "eventguard.h"
 #include "sqliteaccess.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // The statement of a unit: the catalogue gives its text without the unit's value.
@@ -20,8 +22,12 @@ int counttestunits(TDataModule2 &store, QStringList &list)
     return int(list.size());
 }
 
+// Counted inside one transaction: outside one, SQLite locks and checks the file again
+// at every statement. Nothing is changed, so it ends by a rollback.
 QStringList emptytestunits(TDataModule2 &store, const QStringList &list, int &count)
 {
+    store.beginspecial();
+    const auto endcounting = qScopeGuard([&] { store.special.rollback(); });
     QStringList empty;
     for (const QString &unit : list) {
         const int rows = store.counttestunitrecords(ofunit(TMySQLSyntax::countmeasuresprefix(), unit));

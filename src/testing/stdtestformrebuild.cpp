@@ -14,7 +14,7 @@ void Tstdtestfrm::cover_insert_testunit()
 {
     const QString trace = QStringLiteral("case proto-5 : in cover_insert_testunit of stdtestfrm");
     checkprotocolcase(protocolno, trace, msgtext(223) + ' ' + trace);
-    withprotocolwindow(protocolno, this, [](auto &window) {
+    withkeptprotocolwindow(protocolno, this, rebuildwindows, [](auto &window) {
         const QString resultstring = currenttestresult ? currenttestresult->resultstring() : QString();
         window.initform(250, testinfo->getlocation(), testinfo->getcamera(), QString(), resultstring,
                         QString(), 3, 0);

@@ -8,14 +8,11 @@
 #include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "settingsfixture.h"
+#include "sqlitefile.h"
 #include "sqliteaccess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -23,29 +20,6 @@ namespace {
 const QString shipped = QStringLiteral(MIREVOLANTA_BUILT_RESOURCES "/dbmirevolanta.sqlite");
 const QDateTime moment(QDate(2024, 3, 5), QTime(14, 7, 9, 123));
 const QString copyname = QStringLiteral("dbmirevolanta-rebuild-63845330829123.sqlite");
-
-// The rows of a statement on a file, through a connection of the test's own.
-QStringList lines(const QString &file, const QString &select)
-{
-    QStringList result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "look");
-        db.setDatabaseName(file);
-        if (!db.open())
-            return {"<not opened>"};
-        QSqlQuery query(db);
-        if (!query.exec(select))
-            result << "<error> " + query.lastError().text();
-        while (query.next()) {
-            QStringList fields;
-            for (int i = 0; i < query.record().count(); ++i)
-                fields << query.value(i).toString();
-            result << fields.join('|');
-        }
-    }
-    QSqlDatabase::removeDatabase("look");
-    return result;
-}
 
 const QString schema = QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
 
@@ -99,13 +73,13 @@ private slots:
         const QString path = runfile(copyname);
         QCOMPARE(settings->dialogs.messages(), QStringList{"Succesfully created database structure : " + path});
         QCOMPARE(rebuilddbname, path);
-        const QStringList objects = lines(path, schema);
-        QCOMPARE(objects, lines(TDataModule2::databasefilepath(), schema));
-        const QStringList named = lines(path, "SELECT type || ' ' || name FROM sqlite_master");
+        const QStringList objects = sqlitelines(path, schema);
+        QCOMPARE(objects, sqlitelines(TDataModule2::databasefilepath(), schema));
+        const QStringList named = sqlitelines(path, "SELECT type || ' ' || name FROM sqlite_master");
         for (const char *object : {"table NEWRESULTS", "index idtest", "index mv_newresults_testunit",
                                    "index mv_newresults_protocole"})
             QVERIFY2(named.contains(object), object);
-        QCOMPARE(lines(path, "SELECT count(*) FROM newresults"), QStringList{"0"});
+        QCOMPARE(sqlitelines(path, "SELECT count(*) FROM newresults"), QStringList{"0"});
         QCOMPARE(QDir::current().entryList({"*.building"}), QStringList());
     }
 
@@ -113,11 +87,11 @@ private slots:
     {
         QVERIFY(store->createrebuilddb());
         const QString path = runfile(copyname);
-        lines(path, "INSERT INTO newresults (testunit) VALUES (7)");
+        sqlitelines(path, "INSERT INTO newresults (testunit) VALUES (7)");
         settings->dialogs.clear();
         QVERIFY(!store->createrebuilddb());
         QCOMPARE(settings->dialogs.messages(), QStringList());
-        QCOMPARE(lines(path, "SELECT testunit FROM newresults"), QStringList{"7"});
+        QCOMPARE(sqlitelines(path, "SELECT testunit FROM newresults"), QStringList{"7"});
         QCOMPARE(rebuilddbname, path);
     }
 
@@ -151,17 +125,17 @@ private slots:
         QVERIFY(!store->savemeasured_rebuild("in", 4, 3.0f, 777.0f));
         QVERIFY(store->insert_testunit_rebuild(5, speeds));
         QVERIFY(store->rebuild.transactionactive());
-        QCOMPARE(lines(rebuilddbname, "SELECT count(*) FROM newresults"), QStringList{"0"});
+        QCOMPARE(sqlitelines(rebuilddbname, "SELECT count(*) FROM newresults"), QStringList{"0"});
         QVERIFY(store->commitrebuild());
         const QString rows = QStringLiteral("SELECT count(*) FROM newresults WHERE testunit = %1 AND protocole = %2"
                                             " AND camera = 'Leica_IIIa' AND date = '2023-11-02 09:30:00'"
                                             " AND tolerance = 2.5");
-        QCOMPARE(lines(rebuilddbname, rows.arg(4).arg(stored)), QStringList{QString::number(speeds.size())});
-        QCOMPARE(lines(rebuilddbname, rows.arg(5).arg(stored)), QStringList{QString::number(speeds.size())});
-        QCOMPARE(lines(rebuilddbname, "SELECT measured, inrange FROM newresults WHERE inrange <> ''"),
+        QCOMPARE(sqlitelines(rebuilddbname, rows.arg(4).arg(stored)), QStringList{QString::number(speeds.size())});
+        QCOMPARE(sqlitelines(rebuilddbname, rows.arg(5).arg(stored)), QStringList{QString::number(speeds.size())});
+        QCOMPARE(sqlitelines(rebuilddbname, "SELECT measured, inrange FROM newresults WHERE inrange <> ''"),
                  QStringList{"12.5|A+"});
         QCOMPARE(store->countrebuildresults(), 2 * speeds.size());
-        QCOMPARE(lines(TDataModule2::databasefilepath(), "SELECT count(*) FROM newresults"), QStringList{"0"});
+        QCOMPARE(sqlitelines(TDataModule2::databasefilepath(), "SELECT count(*) FROM newresults"), QStringList{"0"});
     }
 
     void refusedprotocol()

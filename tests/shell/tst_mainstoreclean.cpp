@@ -4,11 +4,9 @@
 #include "mainform.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
+#include "sqlitefile.h"
 
 #include <QAction>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -18,24 +16,12 @@ using mv::DialogButton;
 
 const QString deletedtext = QStringLiteral("records deleted in sqlite table newresults : ");
 
-// Runs statements on the run folder's store through a connection of the test's own.
+// Runs statements on the run folder's store; the lines of the last one.
 QStringList onstore(const QStringList &statements)
 {
     QStringList last;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "look");
-        db.setDatabaseName("dbmirevolanta.sqlite");
-        db.open();
-        QSqlQuery query(db);
-        for (const QString &statement : statements) {
-            if (!query.exec(statement))
-                qWarning() << statement << query.lastError().text();
-            last.clear();
-            while (query.next())
-                last << query.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("look");
+    for (const QString &statement : statements)
+        last = sqlitelines(QStringLiteral("dbmirevolanta.sqlite"), statement);
     return last;
 }
 

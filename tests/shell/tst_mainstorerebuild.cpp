@@ -12,11 +12,11 @@
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
 #include "sqliteaccess.h"
+#include "sqlitefile.h"
 #include "stdtestform.h"
 #include "testsformresult.h"
 
 #include <QAction>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -90,25 +90,10 @@ bool filltests(const ScratchDatabase &scratch, const QList<StoredTest> &tests)
                         " 9, 1, 1, 1, 99)");
 }
 
-// The lines of a selection on the copy, through a connection of the test's own.
-QStringList oncopy(const QString &select, const QVariantList &values = {})
+// The lines of a statement on the copy.
+QStringList oncopy(const QString &statement, const QVariantList &values = {})
 {
-    QStringList lines;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "copy");
-        db.setDatabaseName(rebuilddbname);
-        db.open();
-        QSqlQuery query(db);
-        query.prepare(select);
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        if (!query.exec())
-            lines << "<error> " + query.lastError().text();
-        while (query.next())
-            lines << query.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase("copy");
-    return lines;
+    return sqlitelines(rebuilddbname, statement, values);
 }
 
 QString summary(int units, int records)

@@ -5,11 +5,10 @@
 #include "maintestrecords.h"
 #include "protocolformfixture.h"
 #include "sqliteaccess.h"
+#include "sqlitefile.h"
 #include "stdtestform.h"
 #include "testsformresult.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,20 +33,8 @@ const QList<StoredTest> stored{
 // Every column the rebuild writes, row by row in insertion order.
 QStringList rowsof(const QString &copy)
 {
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "copy");
-        db.setDatabaseName(copy);
-        db.open();
-        QSqlQuery query(db);
-        query.exec("SELECT testunit || '|' || protocole || '|' || nominal || '|' || usernominal || '|'"
-                   " || minus_1tiers_ev || '|' || plus_1tiers_ev || '|' || measured || '|' || inrange"
-                   " FROM newresults ORDER BY idtest");
-        while (query.next())
-            rows << query.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase("copy");
-    return rows;
+    return sqlitelines(copy, "SELECT testunit, protocole, nominal, usernominal, minus_1tiers_ev, plus_1tiers_ev,"
+                             " measured, inrange FROM newresults ORDER BY idtest");
 }
 
 void rebuildtest(Tstdtestfrm &form, int unit)
@@ -107,7 +94,7 @@ private slots:
         QCOMPARE(fresh.size(), 11 + 11 + 23 + 11 + 10 + 10 + 23);
         QCOMPARE(kept, fresh);
         QCOMPARE(kept.filter(QRegularExpression("^2\\|.*\\|[1-9][0-9.]*\\|$")), QStringList{kept[12]});
-        QCOMPARE(kept.filter(QRegularExpression("^4\\|.*\\|0\\.0\\|$")).size(), 11);
+        QCOMPARE(kept.filter(QRegularExpression("^4\\|.*\\|0\\|$")).size(), 11);
     }
 };
 

@@ -22,6 +22,10 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnucolinrange", &TMainform::mnucolinrangeClick},
+        {"mnucolalert", &TMainform::mnucolalertClick},
+        {"mnucolproblem", &TMainform::mnucolproblemClick},
+        {"mnuabout", &TMainform::mnuaboutClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

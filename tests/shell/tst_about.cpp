@@ -6,6 +6,7 @@
 #include "msgcatalog.h"
 #include "scripteddialogs.h"
 
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -62,11 +63,29 @@ int differing(const QImage &image, const QImage &reference, const QRect &area)
     return pixels(area, [&](int x, int y) { return image.pixel(x, y) != reference.pixel(x, y); });
 }
 
+// The regions the box is painted in.
+class PaintSpy final : public QObject {
+public:
+    explicit PaintSpy(QWidget &widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    bool covers(const QRect &area) const { return QRegion(area).subtracted(painted).isEmpty(); }
+    QRegion painted;
+};
+
 // At scroll 300 the lines fill 54 to 219; the band ends at 224, below it the lines
 // have passed.
 constexpr int ticksto300 = 270;
 const QRect passedarea(QPoint(2, 226), QPoint(800, 318));
 const QRect notreachedarea(QPoint(0, 0), QPoint(936, 40));
+// From the band's top at 49 to where the first line's text starts, and left of the text
+// (antialiasing may touch the column just before it).
+const QRect abovetext(QPoint(2, 49), QPoint(936, 63));
+const QRect lefttext(QPoint(2, 49), QPoint(10, 224));
 
 } // namespace
 
@@ -106,8 +125,29 @@ private slots:
         QCOMPARE(picture.size(), QSize(937, 319));
         QVERIFY(differing(shown, picture, creditline(0, 300)) > 50);
         QCOMPARE(differing(shown, picture, passedarea), 0);
+        QCOMPARE(differing(shown, picture, abovetext), 0);
+        QCOMPARE(differing(shown, picture, lefttext), 0);
         const QRgb own = about.box.palette().color(QPalette::Window).rgb();
         QCOMPARE(pixelsof(shown, notreachedarea, own), notreachedarea.width() * notreachedarea.height());
+    }
+
+    // The tick asks for the band it leaves and the band it enters, not the whole box;
+    // the restart asks for the whole box.
+    void tickrepaintsthebands()
+    {
+        StoppedAbout about;
+        about.tick(ticksto300 - 1);
+        QCoreApplication::processEvents();
+        PaintSpy spy(about.box);
+        about.tick(1);
+        QTRY_VERIFY(!spy.painted.isEmpty());
+        QVERIFY(spy.covers(QRect(QPoint(2, 49), QPoint(936, 224))));
+        QVERIFY(!spy.painted.intersects(notreachedarea));
+        QVERIFY(!spy.painted.intersects(QRect(QPoint(2, 230), QPoint(800, 318))));
+        about.tick(H + 203 - 300);
+        spy.painted = QRegion();
+        about.tick(1);
+        QTRY_VERIFY(spy.covers(about.box.rect()));
     }
 
     void restartsgrey()

@@ -87,6 +87,11 @@ private:
     void showcolorform(qint32 kind);
     void mnuaboutClick();
 
+    // The Auto-tests commands; the auto-test's type comes from the item clicked.
+    void mnuchkprotocols1Click();
+    void mnutypClick(QAction *item);
+    void mnutestinterfaceClick();
+
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

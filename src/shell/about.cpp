@@ -63,8 +63,8 @@ void TAboutForm::initform()
 {
     aboutscroll = 30;
     Q_INIT_RESOURCE(mainpictures);
-    if (!aboutpicture.load(picturesource))
-        aboutpicture = QImage();
+    // A picture that cannot be loaded leaves the image null: the box draws without it.
+    aboutpicture.load(picturesource);
     creditlines = credits();
 }
 

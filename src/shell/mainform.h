@@ -84,6 +84,16 @@ private:
     void mnuownersClick();
     void mnutestersClick();
     void mnuprotocolesClick();
+    void mnucolinrangeClick();
+    void mnucolalertClick();
+    void mnucolproblemClick();
+    void showcolorform(qint32 kind);
+    void mnuaboutClick();
+
+    // Local store commands.
+    void mnustructureClick();
+    void mnudatarebuildClick();
+    void mnucleansqliteClick();
 
     // The Auto-tests commands; the auto-test's type comes from the item clicked.
     void mnuchkprotocols1Click();

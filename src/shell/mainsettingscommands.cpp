@@ -25,8 +25,15 @@ void TMainform::bindcommands()
         {"mnuowners", &TMainform::mnuownersClick},
         {"mnutesters", &TMainform::mnutestersClick},
         {"mnuprotocoles", &TMainform::mnuprotocolesClick},
+        {"mnustructure", &TMainform::mnustructureClick},
+        {"mnudatarebuild", &TMainform::mnudatarebuildClick},
+        {"mnucleansqlite", &TMainform::mnucleansqliteClick},
         {"mnuchkprotocols1", &TMainform::mnuchkprotocols1Click},
         {"mnutestinterface", &TMainform::mnutestinterfaceClick},
+        {"mnucolinrange", &TMainform::mnucolinrangeClick},
+        {"mnucolalert", &TMainform::mnucolalertClick},
+        {"mnucolproblem", &TMainform::mnucolproblemClick},
+        {"mnuabout", &TMainform::mnuaboutClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

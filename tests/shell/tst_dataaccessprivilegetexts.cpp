@@ -2,7 +2,7 @@
 // the admin connection, and what an account that cannot read the grant tables gets.
 
 #include "dataaccessprivilegetexts.h"
-#include "datamodulefixture.h"
+#include "grantedmodule.h"
 #include "msgcatalog.h"
 
 #include <QtTest>
@@ -10,17 +10,6 @@
 namespace {
 
 const QString columnhead = QStringLiteral("COLUMN PRIV (column level priv. in mysql.tables_priv) : ");
-
-// Each "privileges|object" granted to the account, "db" standing for the scratch database.
-bool grantall(const ScratchAccount &account, const DataModuleFixture &fixture, const QStringList &grants)
-{
-    bool granted = true;
-    for (const QString &grant : grants) {
-        const QString object = grant.section('|', 1).replace("`db`", quotedidentifier(fixture.scratch.name()));
-        granted = granted && account.grant(grant.section('|', 0, 0), object);
-    }
-    return granted;
-}
 
 } // namespace
 
@@ -57,86 +46,65 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, text);
         REQUIRE_SANDBOX(server);
-        DataModuleFixture fixture(server, mode, "mirevolanta");
-        QVERIFY(fixture.connect());
-        ScratchAccount account(fixture.scratch, "pw-texts-1");
-        QVERIFY(grantall(account, fixture, grants));
+        GrantedModule granted(server, mode, grants);
+        QVERIFY(granted.ready);
+        const QString &user = granted.account.user;
         QString answer = "before";
-        userprivileges(*fixture.module, missing ? account.user + "x" : account.user, host, answer);
+        userprivileges(*granted.fixture.module, missing ? user + "x" : user, host, answer);
         QCOMPARE(answer, text);
-        QCOMPARE(fixture.dialogs.messages(), QStringList());
+        QCOMPARE(granted.fixture.dialogs.messages(), QStringList());
     }
 
-    void database_data()
+    // The answers on the scratch database: "db" its rights, "tables" those on owners.
+    void databaseandtable_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("request");
         QTest::addColumn<QStringList>("grants");
         QTest::addColumn<QString>("text");
         for (int mode : addmodecolumn()) {
-            QTest::addRow("%d select and update", mode)
-                << mode << QStringList{"SELECT, UPDATE|`db`.*"}
-                << "select :yes--update :yes--insert :no--create :no--delete :no";
-            QTest::addRow("%d create and delete", mode)
-                << mode << QStringList{"CREATE, DELETE|`db`.*"}
-                << "select :no--update :no--insert :no--create :yes--delete :yes";
-            QTest::addRow("%d table grants are not on the database", mode)
-                << mode << QStringList{"SELECT|*.*", "SELECT|`db`.owners"}
+            const auto row = [mode](const char *name, const char *request) -> QTestData & {
+                return QTest::addRow("%d %s %s", mode, request, name) << mode << QString(request);
+            };
+            row("select and update", "db") << QStringList{"SELECT, UPDATE|`db`.*"}
+                                           << "select :yes--update :yes--insert :no--create :no--delete :no";
+            row("create and delete", "db") << QStringList{"CREATE, DELETE|`db`.*"}
+                                           << "select :no--update :no--insert :no--create :yes--delete :yes";
+            row("table grants are not on the database", "db")
+                << QStringList{"SELECT|*.*", "SELECT|`db`.owners"}
                 << "select :no--update :no--insert :no--create :no--delete :no";
-        }
-    }
-    void database()
-    {
-        QFETCH(int, mode);
-        QFETCH(QStringList, grants);
-        QFETCH(QString, text);
-        REQUIRE_SANDBOX(server);
-        DataModuleFixture fixture(server, mode, "mirevolanta");
-        QVERIFY(fixture.createtables());
-        QVERIFY(fixture.connect());
-        ScratchAccount account(fixture.scratch, "pw-texts-2");
-        QVERIFY(grantall(account, fixture, grants));
-        QString answer;
-        dbprivileges(*fixture.module, account.user, "%", fixture.scratch.name(), answer);
-        QCOMPARE(answer, text);
-        QCOMPARE(fixture.dialogs.messages(), QStringList());
-    }
-
-    void table_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("grants");
-        QTest::addColumn<QString>("text");
-        for (int mode : addmodecolumn()) {
-            QTest::addRow("%d table and columns", mode)
-                << mode << QStringList{"SELECT, INSERT|`db`.owners", "SELECT (Last_name), UPDATE (Town)|`db`.owners"}
+            row("table and columns", "tables")
+                << QStringList{"SELECT, INSERT|`db`.owners", "SELECT (Last_name), UPDATE (Town)|`db`.owners"}
                 << "TABLE PRIV : select :yes--insert :yes--\r\n" + columnhead
                        + "select :Select,Update--update :Select,Update--insert :Select,Update--";
-            QTest::addRow("%d every table privilege", mode)
-                << mode << QStringList{"SELECT, UPDATE, INSERT, CREATE, DELETE|`db`.owners"}
+            row("every table privilege", "tables")
+                << QStringList{"SELECT, UPDATE, INSERT, CREATE, DELETE|`db`.owners"}
                 << "TABLE PRIV : select :yes--update :yes--insert :yes--create :yes--delete :yes";
-            QTest::addRow("%d columns only", mode)
-                << mode << QStringList{"INSERT (Town)|`db`.owners"}
-                << columnhead + "select :Insert--update :Insert--insert :Insert--";
-            QTest::addRow("%d delete history and create view are neither", mode)
-                << mode << QStringList{"DELETE HISTORY, CREATE VIEW|`db`.owners"} << "no entry";
-            QTest::addRow("%d another table", mode) << mode << QStringList{"SELECT|`db`.tests"} << "no entry";
+            row("columns only", "tables") << QStringList{"INSERT (Town)|`db`.owners"}
+                                          << columnhead + "select :Insert--update :Insert--insert :Insert--";
+            row("delete history and create view are neither", "tables")
+                << QStringList{"DELETE HISTORY, CREATE VIEW|`db`.owners"} << "no entry";
+            row("another table", "tables") << QStringList{"SELECT|`db`.tests"} << "no entry";
         }
     }
-    void table()
+    void databaseandtable()
     {
         QFETCH(int, mode);
+        QFETCH(QString, request);
         QFETCH(QStringList, grants);
         QFETCH(QString, text);
         REQUIRE_SANDBOX(server);
-        DataModuleFixture fixture(server, mode, "mirevolanta");
-        QVERIFY(fixture.createtables());
-        QVERIFY(fixture.connect());
-        ScratchAccount account(fixture.scratch, "pw-texts-3");
-        QVERIFY(grantall(account, fixture, grants));
+        GrantedModule granted(server, mode, grants);
+        QVERIFY(granted.ready);
+        TDataModule1 &module = *granted.fixture.module;
+        const QString db = granted.fixture.scratch.name();
         QString answer;
-        tableprivileges(*fixture.module, "%", fixture.scratch.name(), account.user, "owners", answer);
+        if (request == "db")
+            dbprivileges(module, granted.account.user, "%", db, answer);
+        else
+            tableprivileges(module, "%", db, granted.account.user, "owners", answer);
         QCOMPARE(answer, text);
-        QCOMPARE(fixture.dialogs.messages(), QStringList());
+        QCOMPARE(granted.fixture.dialogs.messages(), QStringList());
     }
 
     void users_data() { addmoderows(); }
@@ -147,8 +115,8 @@ private slots:
         ScratchAccount first(fixture.scratch, "pw-texts-4");
         ScratchAccount second(fixture.scratch, "pw-texts-5");
         ScratchAccount elsewhere(fixture.scratch, "pw-texts-6");
-        QVERIFY(grantall(first, fixture, {"SELECT|`db`.*"}));
-        QVERIFY(grantall(second, fixture, {"UPDATE|`db`.*"}));
+        QVERIFY(grantobjects(first, fixture.scratch, {"SELECT|`db`.*"}));
+        QVERIFY(grantobjects(second, fixture.scratch, {"UPDATE|`db`.*"}));
         QVERIFY(elsewhere.grant("SELECT", "`mysql`.*"));
         QString answer;
         dbusers(*fixture.module, "ignored", "ignored", fixture.scratch.name().chopped(1) + "_", answer);
@@ -179,7 +147,7 @@ private slots:
     {
         DATAMODULE_FIXTURE(fixture);
         ScratchAccount account(fixture.scratch, "pw-texts-7");
-        QVERIFY(grantall(account, fixture, {"SELECT|`db`.*"}));
+        QVERIFY(grantobjects(account, fixture.scratch, {"SELECT|`db`.*"}));
         QVERIFY(fixture.connectas(account));
         QString answer = "before";
         userprivileges(*fixture.module, account.user, "%", answer);

@@ -148,7 +148,7 @@ private slots:
         DATAMODULE_FIXTURE(fixture);
         ScratchAccount account(fixture.scratch, "pw-texts-7");
         QVERIFY(grantobjects(account, fixture.scratch, {"SELECT|`db`.*"}));
-        QVERIFY(fixture.connectas(account));
+        QVERIFY(fixture.connectas(account.user, account.password));
         QString answer = "before";
         userprivileges(*fixture.module, account.user, "%", answer);
         QCOMPARE(answer, QString());

@@ -100,7 +100,7 @@ private slots:
         QVERIFY(fixture.createtables());
         ScratchAccount account(fixture.scratch, "pw-rights-3");
         QVERIFY(account.grant("SELECT, INSERT", quotedidentifier(fixture.scratch.name()) + ".*"));
-        QVERIFY(fixture.connectas(account));
+        QVERIFY(fixture.connectas(account.user, account.password));
         stalerights();
         QCOMPARE(userrights(*fixture.module, account.user, "127.0.0.1", "localhost", fixture.scratch.name()), -1);
         QCOMPARE(heldflags(), QStringList());

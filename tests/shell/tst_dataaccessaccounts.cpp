@@ -171,23 +171,32 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("nobackslashes");  // the session's SQL mode NO_BACKSLASH_ESCAPES
         for (int mode : addmodecolumn()) {
-            QTest::addRow("%d plain", mode) << mode << "" << "pw-plain-1";
-            QTest::addRow("%d quotes", mode) << mode << "o'brien\"" << "it's \"mine\"";
-            QTest::addRow("%d backslashes", mode) << mode << "back\\slash\\" << "pw\\'\\";
+            QTest::addRow("%d plain", mode) << mode << "" << "pw-plain-1" << false;
+            QTest::addRow("%d quotes", mode) << mode << "o'brien\"" << "it's \"mine\"" << false;
+            QTest::addRow("%d backslashes", mode) << mode << "back\\slash\\" << "pw\\'\\" << false;
+            QTest::addRow("%d backslashes, no backslash escapes", mode)
+                << mode << "back\\'slash\\" << "pw\\'\\" << true;
             QTest::addRow("%d statement in the name", mode)
-                << mode << "x'@'%' IDENTIFIED BY 'y" << "y'; DROP USER 'root'@'localhost'; --";
-            QTest::addRow("%d Zoë", mode) << mode << "Zoë" << "Zoë-pässwort";
-            QTest::addRow("%d wildcards", mode) << mode << "a%_b" << "%_";
+                << mode << "x'@'%' IDENTIFIED BY 'y" << "y'; DROP USER 'root'@'localhost'; --" << false;
+            QTest::addRow("%d Zoë", mode) << mode << "Zoë" << "Zoë-pässwort" << false;
+            QTest::addRow("%d wildcards", mode) << mode << "a%_b" << "%_" << false;
         }
     }
     void createuser()
     {
         QFETCH(QString, suffix);
         QFETCH(QString, password);
+        QFETCH(bool, nobackslashes);
         CONNECTED_FIXTURE(fixture);
         MadeAccounts made(fixture.scratch);
         const QString user = made.name(suffix);
+        if (nobackslashes) {
+            fixture.module->setqueryconnection(5);
+            fixture.module->ZQueryspecial->setsql("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')");
+            fixture.module->ZQueryspecial->execute();
+        }
         QVERIFY(createuseraccount(*fixture.module, user, password, fixture.scratch.name()));
         QCOMPARE(made.holding(user), QStringList{user + "@%"});
         QVERIFY(canlogin(user, password));

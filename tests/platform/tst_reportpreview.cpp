@@ -38,7 +38,7 @@ class TestReportPreview : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     static QString label(QWidget &window, const char *name) { return window.findChild<QLabel *>(name)->text(); }
-    static QSize pagesize(QWidget &window) { return window.findChild<QLabel *>("pageview")->pixmap().size(); }
+    static QSize pagesize(QWidget &window) { return window.findChild<QWidget *>("pageview")->size(); }
 
     int runmodal(QDialog &dialog)
     {

@@ -16,6 +16,7 @@
 #include "testsformresult.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -246,10 +247,22 @@ void zoomto(mv::ReportPreview &preview, int percent)
         preview.zoomin();
 }
 
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Every part of the page painted once, the window's height at a time.
 void scrolloverpage(mv::ReportPreview &preview)
 {
     auto *area = preview.findChild<QScrollArea *>("pagearea");
+    QCoreApplication::processEvents();
     for (int y = 0;; y += area->viewport()->height()) {
         for (int x = 0;; x += area->viewport()->width()) {
             area->horizontalScrollBar()->setValue(x);
@@ -274,11 +287,13 @@ void previewmemory(benchmark::State &state)
     if (state.range(0) == 1)
         pages.pagesize = QSizeF(841, 1189);
     long peak = 0, growth = 0;
+    PaintCounter counter;
     for (auto _ : state) {
         resetpeakmemory();
         const long before = residentkib("VmRSS");
         {
             mv::ReportPreview preview(pages, QString());
+            preview.findChild<QWidget *>("pageview")->installEventFilter(&counter);
             preview.show();
             zoomto(preview, int(state.range(1)));
             scrolloverpage(preview);
@@ -288,6 +303,7 @@ void previewmemory(benchmark::State &state)
     }
     state.counters["peak_MiB"] = double(peak) / 1024;
     state.counters["growth_MiB"] = double(growth) / 1024;
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(previewmemory)
     ->ArgNames({"A0", "zoom"})

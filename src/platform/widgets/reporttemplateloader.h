@@ -31,8 +31,9 @@
 //   color (text), fill, frame, framewidth (0.2), framecolor, decimals (fixed
 //   decimals for floating-point values; without it the shortest exact form).
 // - <picture> (required: name x y width height); optional: src (an image file
-//   beside the template, at most picturefilelimit bytes), stretch ("false" keeps the aspect, centred), fill, frame,
-//   framewidth, framecolor. The caller may hand it an image while preparing.
+//   beside the template, at most picturefilelimit bytes), stretch ("false" keeps
+//   the aspect, centred), fill, frame, framewidth, framecolor. The caller may hand
+//   it an image while preparing.
 // - <line> (required: x1 y1 x2 y2); optional: width (0.2), color.
 // - <rect> (required: x y width height); optional: fill, frame ("all"), framewidth,
 //   framecolor.

@@ -24,6 +24,10 @@ void TMainform::bindcommands()
         {"mnustdtestform", &TMainform::mnustdtestformClick},
         {"mnuchkprotocols1", &TMainform::mnuchkprotocols1Click},
         {"mnutestinterface", &TMainform::mnutestinterfaceClick},
+        {"mnucolinrange", &TMainform::mnucolinrangeClick},
+        {"mnucolalert", &TMainform::mnucolalertClick},
+        {"mnucolproblem", &TMainform::mnucolproblemClick},
+        {"mnuabout", &TMainform::mnuaboutClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

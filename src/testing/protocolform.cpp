@@ -311,7 +311,7 @@ template <class Kind> void TProtocolform<Kind>::resultchange(int groupindex, QLi
             edit->setText(text);
         if (text.isEmpty()) {
             forgetverdict(group, row);
-        } else if (!mv::parsedecimal(text) || !interpretresults(group, quint8(row))) {
+        } else if (!mv::parsesingle(text) || !interpretresults(group, quint8(row))) {
             mv::showmessage(msgtext(164));
             mv::setfieldcolour(*edit, invalidcolour);
         }
@@ -348,7 +348,7 @@ bool TProtocolform<Kind>::interpretresults(const TResultgroup &group, quint8 row
 {
     QLineEdit *edit = group.results[row];
     const qint32 index = group.offset + row;
-    const std::optional<double> measured = mv::parsedecimal(edit->text());
+    const std::optional<float> measured = mv::parsesingle(edit->text());
     if (!measured)
         return false;
     float min = minacc[index];
@@ -367,8 +367,8 @@ bool TProtocolform<Kind>::interpretresults(const TResultgroup &group, quint8 row
         max = float(*shownmax);
     }
     const bool strong = this->resultgroups().back()->box->isEnabled();
-    const qint32 oldverdict = oldinterpretation(float(*measured), min, max);
-    const qint32 newverdict = newinterpretation(float(*measured), min, max);
+    const qint32 oldverdict = oldinterpretation(*measured, min, max);
+    const qint32 newverdict = newinterpretation(*measured, min, max);
     if (initdata->verbose)
         writeinterpretation(index, oldverdict, newverdict, edit->text(), mintext, maxtext);
     const qint32 verdict = initdata->interpretation == 0 ? oldverdict : newverdict;

@@ -320,18 +320,18 @@ template <class Kind> void TProtocolform<Kind>::btnsqliteClick()
 }
 
 // Every result edit in row order with its code and nominal time; an empty edit is 0,
-// any other text that is no number stops the recording.
+// any other text that is no single-precision number stops the recording.
 template <class Kind> QList<TMeasuredValue> TProtocolform<Kind>::measuredvalues()
 {
     QList<TMeasuredValue> values;
     for (const TResultgroup *group : this->resultgroups()) {
         for (qsizetype row = 0; row < group->results.size(); ++row) {
             const QString text = group->results[row]->text();
-            const std::optional<double> measured = text.isEmpty() ? 0.0 : mv::parsedecimal(text);
+            const std::optional<float> measured = text.isEmpty() ? 0.0f : mv::parsesingle(text);
             if (!measured)
                 throw EConvertError('"' + text + "\" is not a valid floating point value");
             const qsizetype index = group->offset + row;
-            values << TMeasuredValue{inrangecodes[index], float(*measured), nominaltimes[index]};
+            values << TMeasuredValue{inrangecodes[index], *measured, nominaltimes[index]};
         }
     }
     return values;

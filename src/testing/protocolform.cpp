@@ -3,6 +3,7 @@
 #include "acceptableband.h"
 #include "colorsgetters.h"
 #include "dialogs.h"
+#include "fieldtext.h"
 #include "eventguard.h"
 #include "interpretation.h"
 #include "mainlog.h"
@@ -128,10 +129,10 @@ void TProtocolform<Kind>::initform(quint8 mode, const QString &place, const QStr
                                    const QString &tester, const QString &resultstring,
                                    const QString &date, qint32 matchingmode, qint32 allowed)
 {
-    this->edplace->setText(place);
-    this->eddate->setText(date);
-    this->edcamera->setText(camera);
-    this->edtester->setText(tester);
+    mv::showtext(*this->edplace, place);
+    mv::showtext(*this->eddate, date);
+    mv::showtext(*this->edcamera, camera);
+    mv::showtext(*this->edtester, tester);
     currentrow = -1;
     loadspeedtables();
     showspeedtables();
@@ -172,10 +173,10 @@ template <class Kind> void TProtocolform<Kind>::showspeedtables()
     for (const TResultgroup *group : this->resultgroups()) {
         for (int row = 0; row < group->nominals.size(); ++row) {
             const qint32 index = group->offset + row;
-            group->nominals[row]->setText(nominaltext(nominaltimes[index]));
+            mv::showtext(*group->nominals[row], nominaltext(nominaltimes[index]));
             if (row < group->minimums.size()) {
-                group->minimums[row]->setText(bandtext(minacc[index]));
-                group->maximums[row]->setText(bandtext(maxacc[index]));
+                mv::showtext(*group->minimums[row], bandtext(minacc[index]));
+                mv::showtext(*group->maximums[row], bandtext(maxacc[index]));
             }
         }
     }
@@ -262,8 +263,8 @@ template <class Kind> void TProtocolform<Kind>::FormShow()
     }
     formready = true;
     this->ckbenable->setToolTip(msgtext(177));
-    this->edtoler->setText(mv::generaltext(initdata->tolerance, 15));
-    this->Edinter->setText(QString::number(TInitData::interpretationcode(initdata->interpretation)));
+    mv::showtext(*this->edtoler, mv::singletext(initdata->tolerance));
+    mv::showtext(*this->Edinter, QString::number(TInitData::interpretationcode(initdata->interpretation)));
     mv::resetcolours(*this->gpbsync);
     this->Formshow();
 }

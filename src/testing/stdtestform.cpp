@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
+#include "fieldtext.h"
 #include "mainsettings.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
@@ -220,7 +221,7 @@ int Tstdtestfrm::checkfields()
             logmissingfield(code);
         }
     }
-    edchecks->setText(QString::number(problemcount));
+    mv::showtext(*edchecks, QString::number(problemcount));
     return problemcount;
 }
 
@@ -260,7 +261,7 @@ void Tstdtestfrm::Timer1Timer()
 {
     const QDateTime moment = mv::now();
     setdate(moment);
-    eddate->setText(datetimetext(moment));
+    mv::showtext(*eddate, datetimetext(moment));
 }
 
 void Tstdtestfrm::edplacechange()

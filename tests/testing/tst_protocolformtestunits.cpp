@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -138,9 +139,9 @@ void click(QPushButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-quint32 labelcolour(const QLabel &label)
+quint32 areacolour(const QWidget &area)
 {
-    return mv::bgrvalue(label.palette().color(QPalette::Window));
+    return mv::bgrvalue(area.palette().color(QPalette::Window));
 }
 
 // Protocol 7: a supra row, two infra rows.
@@ -406,6 +407,60 @@ private slots:
         QCOMPARE(measured[1], refused ? "0" : "500");
     }
 
+    // The tolerance shows as its shortest text, from the settings and from a stored
+    // unit alike; the sync group compares the values, which survive the store.
+    void toleranceshown_data()
+    {
+        QTest::addColumn<float>("tolerance");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2.3") << 2.3f << "2.3";
+        QTest::newRow("2.5") << 2.5f << "2.5";
+        QTest::newRow("0.1") << 0.1f << "0.1";
+    }
+    void toleranceshown()
+    {
+        QFETCH(float, tolerance);
+        QFETCH(QString, shown);
+        initdata->tolerance = tolerance;
+        const int unit = storedunit({"998"});
+        initdata->tolerance = 7.0f;
+        standalonetest(1);
+        auto form = standalonewindow(1);
+        QCOMPARE(form->edtoler->text(), "7");
+        choose(*form->cbtestunits, QString::number(unit));
+        QCOMPARE(form->edtoler->text(), shown);
+        QCOMPARE(areacolour(*form->gpbsync), 0x0050DDDDu);
+        form.reset();
+
+        initdata->tolerance = tolerance;
+        standalonetest(1);
+        form = standalonewindow(1);
+        QCOMPARE(form->edtoler->text(), shown);
+        choose(*form->cbtestunits, QString::number(unit));
+        QCOMPARE(form->edtoler->text(), shown);
+        QCOMPARE(areacolour(*form->gpbsync), 0x0050DD50u);
+    }
+
+    // A long camera name shows its start, as the opener gives it and from a stored unit.
+    void longcamerashowsitsstart()
+    {
+        const QString camera = "Folding 6x9 leaf shutter with coupled rangefinder - body 104";
+        const int unit = storedunit({"998"}, Header{storedmoment, "Ann Lee", "Lyon", camera});
+        standalonetest(1);
+        auto form = fixture->create(1);
+        form->settestsource(1);
+        forwindow(*form, [&](auto &window) {
+            window.initform(0, "Lyon", camera, "Anne Duval", "", datetimetext(testmoment), 3, 0);
+        });
+        form->show();
+        QCOMPARE(form->edcamera->text(), camera);
+        QCOMPARE(form->edcamera->cursorPosition(), 0);
+        form->edcamera->setText("Nikon F2");
+        choose(*form->cbtestunits, QString::number(unit));
+        QCOMPARE(form->edcamera->text(), camera);
+        QCOMPARE(form->edcamera->cursorPosition(), 0);
+    }
+
     // From the stand-alone form a new unit keeps the form's date, tester and place.
     void standalonenewunit()
     {
@@ -505,7 +560,7 @@ private slots:
         forwindow(*form, [&](auto &window) {
             window.initform(0, "%", "Leica", "%", resultstring, "%", matchingmode, 1);
         });
-        QCOMPARE(labelcolour(*form->lbltestunit), colour);
+        QCOMPARE(areacolour(*form->lbltestunit), colour);
         QCOMPARE(testunitselected, units.size() == 1);
         QCOMPARE(form->btnreport->isEnabled(), units.size() == 1);
         QCOMPARE(form->cbtestunits->isEnabled(), units.size() > 1);

@@ -459,6 +459,27 @@ private slots:
         QCOMPARE(QFileInfo(reportfile).absolutePath() + "/", folder);
     }
 
+    // A file where the reports folder would be: the command names the folder, then
+    // the preview opens and its save dialog does not offer the missing folder.
+    void reportfoldertaken()
+    {
+        ReportSetup setup(3, false);
+        QDir().mkpath(setup.home.documents());
+        QFile file(setup.home.documents() + "/reports");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        setup.user.savepath = setup.pdf();
+        setup.clickreport();
+        const QString folder = setup.home.documents() + "/reports/";
+        QCOMPARE(setup.fixture.dialogs.messages(),
+                 (QStringList{"nombre de records  : 11", folder + " : the folder cannot be created"}));
+        QCOMPARE(setup.user.shown, (QStringList{"reportpreview", "filedialog"}));
+        QCOMPARE(QFileInfo(setup.user.offeredfile).fileName(), QFileInfo(reportfile).fileName());
+        QVERIFY2(!setup.user.offeredfile.startsWith(folder), qPrintable(setup.user.offeredfile));
+        QVERIFY(QFileInfo(setup.pdf()).isFile());
+        QVERIFY(QFileInfo(folder.chopped(1)).isFile());
+    }
+
     // With the report: the unit's xy file; one that cannot be written is reported and
     // ends the command.
     void xyfile_data()

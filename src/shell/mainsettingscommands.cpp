@@ -22,10 +22,17 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnuchkprotocols1", &TMainform::mnuchkprotocols1Click},
+        {"mnutestinterface", &TMainform::mnutestinterfaceClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,
                 [this, handler = handler] { mv::guarded([this, handler] { (this->*handler)(); }); });
+    for (const char *item : {"mnutyp1", "mnutyp2", "mnutyp3"}) {
+        QAction *action = menuitem(QLatin1String(item));
+        connect(action, &QAction::triggered, this,
+                [this, action] { mv::guarded([this, action] { mnutypClick(action); }); });
+    }
 }
 
 void TMainform::mnuquitClick() { close(); }

@@ -1,6 +1,7 @@
 // Memos that grow to their wrapped text and push down what lies below them, memos
 // that elide, and growing bands that would not fit a page.
 
+#include "reportfixture.h"
 #include "reportpreparer.h"
 #include "reporttemplateloader.h"
 
@@ -9,14 +10,6 @@
 namespace {
 
 const QString ellipsis = QStringLiteral("…");
-
-mv::ReportTemplate parsed(const QByteArray &content)
-{
-    mv::TemplateLoad load = mv::parsereporttemplate(content, QString());
-    if (!load.ok())
-        qFatal("template refused: %s", qPrintable(load.message));
-    return std::move(*load.reporttemplate);
-}
 
 // Answers every [name] from the table.
 mv::ReportEvents answering(const QVariantHash &answers)
@@ -92,7 +85,7 @@ private slots:
         QFETCH(int, aftershift);
         const QString serial = QStringLiteral("7301");
         const mv::PreparedReport prepared = mv::preparereport(
-            parsed(headertemplate), {},
+            parsedtemplate(headertemplate), {},
             answering({{"camera", camera}, {"protocole", protocole}, {"serial", serial}, {"device", device}}));
         const mv::PreparedPage &page = prepared.pages.value(0);
 
@@ -144,7 +137,7 @@ private slots:
         QFETCH(int, lines);
         QFETCH(bool, cut);
         const mv::PreparedReport prepared = mv::preparereport(
-            parsed("<mvreport version=\"1\"><band kind=\"title\" height=\"20\"><memo x=\"0\" y=\"0\" width=\"60\" "
+            parsedtemplate("<mvreport version=\"1\"><band kind=\"title\" height=\"20\"><memo x=\"0\" y=\"0\" width=\"60\" "
                    + attributes + " fit=\"elide\">[camera]</memo></band></mvreport>"),
             {}, answering({{"camera", text}}));
         const mv::PreparedItem &item = prepared.pages.value(0).items.value(0);
@@ -166,7 +159,7 @@ private slots:
     // stays above the footer; the rows after it flow on.
     void growthbeyondapage()
     {
-        const mv::ReportTemplate report = parsed(R"(<mvreport version="1">
+        const mv::ReportTemplate report = parsedtemplate(R"(<mvreport version="1">
   <band kind="masterdata" height="6">
     <memo x="0" y="0" width="190" height="6" fit="grow">[rows.text]</memo>
   </band>
@@ -196,7 +189,7 @@ private slots:
     // Rows flowed onto a later page read that page's number.
     void pagenumberinrows()
     {
-        const mv::ReportTemplate report = parsed(R"(<mvreport version="1">
+        const mv::ReportTemplate report = parsedtemplate(R"(<mvreport version="1">
   <band kind="masterdata" height="100">
     <memo x="0" y="0" width="190" height="6">[rows.text] on page [page] of [pages]</memo>
   </band>

@@ -3,7 +3,6 @@
 
 #include "reportfixture.h"
 #include "reportpreparer.h"
-#include "reporttemplateloader.h"
 
 #include <QtTest>
 

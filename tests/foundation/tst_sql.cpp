@@ -316,6 +316,10 @@ private slots:
 
     void tableinfo()
     {
+        QCOMPARE(TMySQLSyntax::pragmatableinfo("newresults").text, QString("PRAGMA table_info(newresults);"));
+        QCOMPARE(TMySQLSyntax::pragmatablecolumns("newresults").text, QString("PRAGMA table_info(newresults);"));
+        QCOMPARE(TMySQLSyntax::pragmatableinfo("new\"results); DROP TABLE newresults;--").text,
+                 QString("PRAGMA table_info(\"new\"\"results); DROP TABLE newresults;--\");"));
         QSqlQuery info = run(TMySQLSyntax::pragmatableinfo("newresults"));
         QStringList columns;
         while (info.next())

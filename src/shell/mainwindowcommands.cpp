@@ -1,6 +1,7 @@
 // Main window commands that open a window, show it modally and free it.
 
 #include "about.h"
+#include "camerasform.h"
 #include "colorsform.h"
 #include "mainform.h"
 #include "mainstate.h"
@@ -37,6 +38,12 @@ void TMainform::mnutestersClick()
 void TMainform::mnuprotocolesClick()
 {
     Tprotocoleform form(this);
+    mv::showmodal(form);
+}
+
+void TMainform::mnucamerasClick()
+{
+    Tcameraform form(this);
     mv::showmodal(form);
 }
 

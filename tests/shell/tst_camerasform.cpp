@@ -1,7 +1,7 @@
-// The cameras window on the sandbox: a camera added with every value, found, edited,
-// cancelled and deleted, as a second connection sees it, with the row count; a camera
-// named by tests is kept; the owner that follows the camera shown; stored texts outside
-// the fixed lists kept; the checks and their messages; the derived fields as typed.
+// What sets the cameras window apart, on the sandbox: the row count; the owner that
+// follows the camera shown; stored texts outside the fixed lists kept; the checks and
+// their messages; the derived fields as typed; the gestures of its kinds of control.
+// Its road of add, find, edit, cancel and delete is the family's (referenceformstatements).
 
 #include "camerasform.h"
 #include "msgcatalog.h"
@@ -9,6 +9,7 @@
 #include "scripteddialogs.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
@@ -16,25 +17,7 @@
 using mv::DialogButton;
 using mv::NavigatorButton;
 
-Q_DECLARE_METATYPE(mv::DialogButton)
-
 namespace {
-
-// The columns of the 19 values, in the order of the controls typed.
-const QStringList cameracolumns{"Brand", "Model", "Variation", "make", "shutter", "shutter_type", "nbr_speeds",
-                                "sn_body", "lens_model", "focal", "max_diaph_values", "sn_lens", "other", "type",
-                                "format", "comments", "idbody", "modelandidbody", "idowner"};
-
-// Typed into the controls, in pairs: control, text. Each text fits its column.
-QStringList everyvalue()
-{
-    return {"dbebrand", "Zé'\"\\;",      "dbemodel", "F2 \"a\"",         "dbevariation", "v;'é",
-            "dbemake", "1987",           "dbeshutter", "c'l\\th",        "DBcbtypshutter", "lé;\"f",
-            "dbenbr_speeds", "11",       "dbesnbody", "S'7;\\",          "dbelens_model", "Nï\"k'",
-            "dbefocal", "35-105",        "dbemax_diaph_values", "3.5\\4'", "dbesnlens", "L\";7é",
-            "dbeother", "o'\"\\;ü",      "dbcbtype", "t'y\\p;é",         "dbcbformat", "f\"'\\;",
-            "DBMemo1", "a 'b' \"c\" \\ ; é", "dbeidbody", "i'd\\;é",      "dbemodelandidbody", "F2_'\"\\;é"};
-}
 
 // The fields the checks want, filled.
 const QStringList validcamera{"dbebrand", "Nk", "dbemodel", "F2", "dbeshutter", "cloth", "DBcbtypshutter", "central",
@@ -46,14 +29,6 @@ void typeall(const ReferenceFormFixture &fixture, const QStringList &typed)
 {
     for (int i = 0; i < typed.size(); i += 2)
         fixture.type(qPrintable(typed[i]), typed[i + 1]);
-}
-
-QStringList textsof(const QStringList &typed)
-{
-    QStringList texts;
-    for (int i = 1; i < typed.size(); i += 2)
-        texts << typed[i];
-    return texts;
 }
 
 QComboBox &cbowner(const ReferenceFormFixture &fixture) { return *fixture.window->findChild<QComboBox *>("cbowner"); }
@@ -77,10 +52,8 @@ QString fieldsfault(int faults)
 class TestCamerasForm : public QObject {
     Q_OBJECT
 private slots:
-    void road_data() { addmoderows(); }
-    void road();
-    void references_data();
-    void references();
+    void rowcount_data() { addmoderows(); }
+    void rowcount();
     void owners_data();
     void owners();
     void checks_data();
@@ -93,103 +66,29 @@ private slots:
     void afterrecordnocommand();
 };
 
-void TestCamerasForm::road()
+// The number of rows after the show, after an insert and after a delete; Insert puts
+// the cursor into the brand.
+void TestCamerasForm::rowcount()
 {
     REFERENCEFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     ReferenceFormFixture::grant(rightsglobal);
-    TReferenceform &window = fixture.open("cameras");
+    fixture.open("cameras");
+    QCOMPARE(fixture.window->findChild<QLabel *>("nbreclbl")->text(), msgtext(219));
     QCOMPARE(count(fixture), QString("3"));
-
-    // Added with the second owner: nothing shows elsewhere until recorded.
     fixture.press(NavigatorButton::Insert);
     QCOMPARE(QApplication::focusWidget(), fixture.edit("dbebrand"));
-    const QStringList typed = everyvalue();
-    typeall(fixture, typed);
-    choosenextowner(fixture);
-    QCOMPARE(cbowner(fixture).currentText(), QString("Bob Marley"));
+    typeall(fixture, validcamera);
     QVERIFY(fixture.click("btninsertion"));
-    const int added = window.currentid();
-    QVERIFY(added > 3);
     QCOMPARE(count(fixture), QString("4"));
-    QCOMPARE(fixture.row("cameras", added, cameracolumns), QStringList());
     QVERIFY(fixture.click("btnenregistrer"));
-    const QStringList stored = textsof(typed) << "2";
-    QCOMPARE(fixture.row("cameras", added, cameracolumns), stored);
-
-    // Found with the grid and the navigator.
-    fixture.clickrow(3);
-    QCOMPARE(window.currentid(), added);
-    QCOMPARE(fixture.edit("dbcbtype")->text(), typed[27]);
-    fixture.press(NavigatorButton::Prior);
-    QCOMPARE(window.currentid(), 3);
-    fixture.press(NavigatorButton::Next);
-    QCOMPARE(window.currentid(), added);
-
-    // Edited and cancelled, then edited and recorded.
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbeother", "Cancelled");
-    QVERIFY(fixture.click("btnediter"));
-    QVERIFY(fixture.click("btnannuler"));
-    QCOMPARE(fixture.row("cameras", added, cameracolumns), stored);
-    fixture.press(NavigatorButton::Last);
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbeother", "Recorded");
-    QVERIFY(fixture.click("btnediter"));
-    QCOMPARE(window.currentid(), added);
-    QVERIFY(fixture.click("btnenregistrer"));
-    QStringList edited = stored;
-    edited[cameracolumns.indexOf("other")] = "Recorded";
-    QCOMPARE(fixture.row("cameras", added, cameracolumns), edited);
-
-    // Deleted: the navigator only arms the delete button; the cursor goes to the row before.
     fixture.press(NavigatorButton::Last);
     fixture.dialogs.answer(DialogButton::Ok);
     fixture.press(NavigatorButton::Delete);
     fixture.dialogs.answer(DialogButton::Yes);
     QVERIFY(fixture.click("btnsupprimer"));
-    QCOMPARE(window.currentid(), 3);
     QCOMPARE(count(fixture), QString("3"));
-    QVERIFY(fixture.click("btnenregistrer"));
-    QCOMPARE(fixture.row("cameras", added, cameracolumns), QStringList());
-    QCOMPARE(fixture.count("cameras", "1"), 3);
-    QCOMPARE(fixture.dialogs.questions,
-             (QStringList{msgtext(170) + typed[3] + " : " + typed[15], msgtext(172) + QString::number(added)}));
     QCOMPARE(fixture.dialogs.messages(), QStringList());
-}
-
-// Cameras 1 and 2 are named by tests; only Yes goes on to the count.
-void TestCamerasForm::references_data()
-{
-    const QList<int> modes = addmodecolumn();
-    QTest::addColumn<int>("row");
-    QTest::addColumn<DialogButton>("answer");
-    QTest::addColumn<QStringList>("messages");
-    for (int mode : modes) {
-        QTest::addRow("named by two tests %d", mode) << mode << 0 << DialogButton::Yes << QStringList{msgtext(227)};
-        QTest::addRow("named by one test %d", mode) << mode << 1 << DialogButton::Yes << QStringList{msgtext(227)};
-        QTest::addRow("No %d", mode) << mode << 2 << DialogButton::No << QStringList();
-    }
-}
-
-void TestCamerasForm::references()
-{
-    QFETCH(int, row);
-    QFETCH(DialogButton, answer);
-    QFETCH(QStringList, messages);
-    REFERENCEFORM_FIXTURE(fixture);
-    QVERIFY(fixture.prepare());
-    ReferenceFormFixture::grant(rightscameras);
-    TReferenceform &window = fixture.open("cameras");
-    fixture.clickrow(row);
-    fixture.dialogs.answer(DialogButton::Ok);
-    fixture.press(NavigatorButton::Delete);
-    fixture.dialogs.answer(answer);
-    QVERIFY(fixture.click("btnsupprimer"));
-    QCOMPARE(fixture.dialogs.questions.size(), 2);
-    QCOMPARE(fixture.dialogs.messages(), messages);
-    QCOMPARE(fixture.count("cameras", "1"), 3);
-    QVERIFY(!window.getpending());
 }
 
 // Owners 1 Ada, 2 Bob, 3 Cy; cameras 1 to 3 belong to 1, 2 and 9 (not an owner). The

@@ -81,6 +81,7 @@ private:
 
     // Commands that open a window.
     void mnustdtestformClick();
+    void mnuconnectionparamsClick();
 
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;

@@ -22,6 +22,7 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnuconnectionparams", &TMainform::mnuconnectionparamsClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

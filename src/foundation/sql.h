@@ -8,6 +8,7 @@
 #include "formats.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -16,6 +17,7 @@
 class QSqlQuery;
 
 using SqlStatement = mv::DbStatement;
+using SqlStatements = QList<SqlStatement>;
 
 // Runs the statement on the query (mv::execbound); false on a database error.
 bool execstatement(QSqlQuery &query, const SqlStatement &statement);
@@ -182,6 +184,26 @@ public:
     static SqlStatement selectdbselectpriv(const QString &user, const QString &db, const QString &host);
     static SqlStatement selecttableselectpriv(const QString &user, const QString &db, const QString &host,
                                               const QString &table);
+
+    // Privileges of any account, for the rights score and the privilege window. Kinds
+    // 1 to 5 are select, update, insert, create, delete; kind 0 of the user counts rows.
+    static SqlStatement selectuserpriv(const QString &user, const QString &host, int kind);
+    static SqlStatement selectdbpriv(const QString &user, const QString &host, const QString &db, int kind);
+    static SqlStatement selectdbusers(const QString &user, const QString &host, const QString &pattern);
+    static SqlStatement selecttablepriv(const QString &user, const QString &host, const QString &db,
+                                        const QString &table);
+    static SqlStatement selectcolumnpriv(const QString &user, const QString &host, const QString &db,
+                                         const QString &table);
+    static SqlStatement selecthostpriv(const QString &db, const QString &host, int kind);
+    static SqlStatement hosttableexists();
+    // The global, database and table rights of the user at "%", host1 or host2.
+    static int privilegequeries(const QString &user, const QString &host1, const QString &host2,
+                                const QString &db, SqlStatements &list);
+    // The table rights on cameras, testers, owners, tests and protocols, in that order.
+    static int tableprivilegequeries(const QString &user, const QString &host1, const QString &host2,
+                                     const QString &db, SqlStatements &list);
+    // The account text split at its first "@" (host "%" without one), and its count.
+    static SqlStatement countuserhost(const QString &account, QString &user, QString &host);
 };
 
 // The program-wide catalogue; it exists from the start, before any connection.

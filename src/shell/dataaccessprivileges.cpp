@@ -1,30 +1,18 @@
 #include "dataaccessprivileges.h"
 
 #include "dataaccess.h"
+#include "dataaccesslookup.h"
 
-namespace {
-
-bool yes(const QVariant &value)
+bool yntobool(const QString &text)
 {
-    QString normalised;
-    normaliseyn(value.toString(), normalised);
-    return normalised == QLatin1String("Y");
+    const QString lower = text.toLower();
+    return lower == QLatin1String("true") || lower == QLatin1String("y");
 }
-
-// Each look-up runs on a bound special query: after a failed one the module has put
-// a fresh, unbound query in its place.
-bool openbound(TDataModule1 &module, const SqlStatement &statement)
-{
-    module.setqueryconnection(5);
-    return !module.openspecial(statement);
-}
-
-} // namespace
 
 void normaliseyn(const QString &text, QString &result)
 {
     const QString lower = text.toLower();
-    if (lower == QLatin1String("true") || lower == QLatin1String("y"))
+    if (yntobool(lower))
         result = QStringLiteral("Y");
     else if (lower == QLatin1String("false") || lower == QLatin1String("n") || lower.isEmpty())
         result = QStringLiteral("N");
@@ -48,11 +36,11 @@ int checkgrantrights(TDataModule1 &module)
     int level = 0;
     if (!openbound(module, TMySQLSyntax::selectuserselectpriv(user, host)))
         level = -1;
-    else if (yes(module.ZQueryspecial->field(0)))
+    else if (isyes(module.ZQueryspecial->field(0)))
         return 1000;
     if (!openbound(module, TMySQLSyntax::selectdbselectpriv(user, grants, host)))
         level = -1;
-    else if (yes(module.ZQueryspecial->field(0)))
+    else if (isyes(module.ZQueryspecial->field(0)))
         return 100;
     const QString tables[] = {QStringLiteral("user"), QStringLiteral("db"), QStringLiteral("tables_priv")};
     for (int position = 1; position <= 3; ++position) {

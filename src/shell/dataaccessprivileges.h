@@ -9,6 +9,8 @@ class TDataModule1;
 // The lower-cased text "true" or "y" sets result to "Y"; "false", "n" or the empty
 // text set it to "N"; any other text leaves result as it was.
 void normaliseyn(const QString &text, QString &result);
+// True when the lower-cased text is "true" or "y".
+bool yntobool(const QString &text);
 
 // The connected account as "user@host"; empty when the statement fails.
 void currentmysqluser(TDataModule1 &module, QString &account);

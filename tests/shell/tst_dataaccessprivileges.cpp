@@ -1,5 +1,5 @@
 // The connected account and its grant-table level, on accounts of their own on the
-// sandbox server; the Y/N normalisation.
+// sandbox server; the Y/N normalisation and reading.
 
 #include "dataaccess.h"
 #include "dataaccessprivileges.h"
@@ -68,6 +68,25 @@ private slots:
         QString normalised = "before";
         normaliseyn(text, normalised);
         QCOMPARE(normalised, result);
+    }
+
+    void yesnotobool_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Y") << "Y" << true;
+        QTest::newRow("y") << "y" << true;
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("N") << "N" << false;
+        QTest::newRow("yes is no y") << "yes" << false;
+        QTest::newRow("1") << "1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void yesnotobool()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, yes);
+        QCOMPARE(yntobool(text), yes);
     }
 
     void grantlevel_data()

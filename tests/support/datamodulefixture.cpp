@@ -12,6 +12,7 @@ void resetstate()
     connstate56.fill(0);
     connstate57.fill(0);
     tablespresent = QStringList(tablenames.size(), QString());
+    rightsflags = {};
     mysql55 = false;
     mysql56 = false;
     mysql57 = true;
@@ -31,8 +32,8 @@ void addmoderows()
         QTest::addRow("%d", mode) << mode;
 }
 
-DataModuleFixture::DataModuleFixture(const SandboxAccount &account, int mysqlmode)
-    : scratch(account), mode(mysqlmode)
+DataModuleFixture::DataModuleFixture(const SandboxAccount &account, int mysqlmode, const QString &prefix)
+    : scratch(account, prefix), mode(mysqlmode)
 {
     resetstate();
     settings.setmysqlversion(mode == 56 ? 5.6f : 5.7f);
@@ -93,6 +94,13 @@ mv::DbConnection &DataModuleFixture::connection()
 }
 
 bool DataModuleFixture::connect() { return mode == 56 ? module->connect56() : module->connect57(); }
+
+bool DataModuleFixture::connectas(const ScratchAccount &account)
+{
+    settings.user = account.user;
+    settings.password = account.password;
+    return connect();
+}
 
 QStringList DataModuleFixture::showtables()
 {

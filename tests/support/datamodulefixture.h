@@ -13,7 +13,8 @@
 
 class DataModuleFixture {
 public:
-    DataModuleFixture(const SandboxAccount &account, int mode);
+    // The prefix starts the scratch database's name (ScratchDatabase).
+    DataModuleFixture(const SandboxAccount &account, int mode, const QString &prefix = QStringLiteral("mvt"));
     ~DataModuleFixture();
 
     // The five tables made by the catalogue's statements, with the given engine.
@@ -23,6 +24,8 @@ public:
     bool filltables();
     // Connects the connection of the mode with the stored settings.
     bool connect();
+    // Connects the connection of the mode as the account instead of the admin.
+    bool connectas(const ScratchAccount &account);
     // The five tables with their rows, and connected.
     bool filledandconnected() { return createtables() && filltables() && connect(); }
     mv::DbConnection &connection();

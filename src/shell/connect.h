@@ -105,6 +105,8 @@ private:
     void listtables(const QString &database);
     void enabletoggle(int count1, int count2);
     bool checkprotocols();
+    QString otherhostform(const QString &host);
+    void ratedatabase(int score);
 
     TMainform &mainwindow;
     bool closed = false;

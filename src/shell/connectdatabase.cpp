@@ -4,11 +4,14 @@
 #include "connect.h"
 
 #include "colourmemo.h"
+#include "connectprivilegelabel.h"
 #include "dataaccess.h"
+#include "dataaccessrights.h"
 #include "dialogs.h"
 #include "mainform.h"
 #include "msgcatalog.h"
 #include "sql.h"
+#include "utilities.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -58,7 +61,7 @@ void Tconnectionform::listtables(const QString &database)
 }
 
 // Not all five tables: the first count holds the program's tables among at most five
-// names, the second among more.
+// names, the second among more (never all five there: checktables took them).
 void Tconnectionform::enabletoggle(int count1, int count2)
 {
     const int expected = int(tablenames.size());
@@ -69,15 +72,10 @@ void Tconnectionform::enabletoggle(int count1, int count2)
                         linered);
         btndbconnection->setEnabled(true);
     } else if (count2 != 0) {
-        if (expected - count2 > 0)
-            ShowColorString(QStringLiteral("connection to the mirevolanta database enabled ; some necessary "
-                                           "tables missing while more tables as expected found  : ")
-                                + QString::number(expected - count2),
-                            linered);
-        else
-            ShowColorString(QStringLiteral("connection to the mirevolanta database enabled ; more tables as "
-                                           "expected found"),
-                            lineblue);
+        ShowColorString(QStringLiteral("connection to the mirevolanta database enabled ; some necessary tables "
+                                       "missing while more tables as expected found  : ")
+                            + QString::number(expected - count2),
+                        linered);
         btndbconnection->setEnabled(true);
     } else if (connectanyway()) {
         ShowColorString(QStringLiteral("errro detected in the database of mirevolanta : no tables "), lineblue);
@@ -107,6 +105,54 @@ void Tconnectionform::btndbconnectionClick()
     if (!connecteddatabase.contains(programname)) {
         mv::showmessage(msgtext(1345));
         return;
+    }
+    // The host the connection uses: in 5.7 mode a typed web-address scheme is not part
+    // of it, and the account's rows name the host without it.
+    const QString host = DataModule1->modeconnection()->database().hostName();
+    ratedatabase(userrights(*DataModule1, connecteduser, host, otherhostform(host), connecteddatabase));
+}
+
+// The host's name for an address, its address for a name. A host that cannot be
+// resolved is its own other form.
+QString Tconnectionform::otherhostform(const QString &host)
+{
+    QString other = host;
+    if (countsubstr(host, QStringLiteral(".")) == 3) {
+        QString name;
+        DataModule1->hostbyaddress(host, name);
+        if (name == msgtext(1365))
+            ShowColorString(msgtext(1365), lineblue);
+        else
+            other = name;
+    } else {
+        try {
+            DataModule1->resolvehost(host, other);
+        } catch (const ESocketError &) {
+            // The host stays its own other form.
+        }
+    }
+    return other;
+}
+
+// From a score of 10 the database is usable; at -10 or below the grant tables could
+// not be read, and it is used without the rights known. 1 to 9 adds nothing.
+void Tconnectionform::ratedatabase(int score)
+{
+    const QString scoreline = QStringLiteral("Score of privileges on  : ") + currentdatabase
+                              + QStringLiteral(" : ") + QString::number(score);
+    if (score >= 10) {
+        QString label;
+        privilegelabel(score, label);
+        ShowColorString(scoreline + QStringLiteral(" (") + label + QStringLiteral(")"), lineblue);
+        mainwindow.majconnectedmenus(2);
+    }
+    if (score >= -10 && score <= 0) {
+        ShowColorString(scoreline + QStringLiteral(" ()"), linered);
+        ShowColorString(msgtext(1351), linered);
+    }
+    if (score <= -10) {
+        ShowColorString(msgtext(1346), linered);
+        mainwindow.majconnectedmenus(2);
     }
 }
 

@@ -8,9 +8,11 @@
 #include "datamodulefixture.h"
 #include "grantedaccount.h"
 #include "mainform.h"
+#include "mainstates.h"
 #include "mainstate.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
+#include "programtables.h"
 #include "scratchdatabase.h"
 
 #include <QAction>
@@ -152,8 +154,8 @@ private slots:
         QCOMPARE(lastport, QString());
     }
 
-    // 5.7 connects to the host after the scheme, 5.6 passes it as typed; the cache and
-    // the kept host hold it as typed.
+    // 5.7 connects to the host after the scheme and reaches its database, 5.6 passes it
+    // as typed; the cache and the kept host hold it as typed.
     void webscheme_data()
     {
         QTest::addColumn<int>("mode");
@@ -178,6 +180,15 @@ private slots:
         QCOMPARE(fixture.main.filecontent("connect.buf"), "{" + host.toUtf8() + "}");
         QCOMPARE(connectedhost, connected ? host : QString());
         QCOMPARE(lasthost, connected ? host : QString());
+        if (!connected)
+            return;
+        // The account's rows name the host the connection uses.
+        QVERIFY(createtables(scratch, programtables));
+        fixture.choosedatabase(scratch.name());
+        fixture.button("btndbconnection")->click();
+        QCOMPARE(fixture.lines().last(),
+                 "blue Score of privileges on  : " + scratch.name() + " : 1000 (Global privileges)");
+        QCOMPARE(databasestate, QString("1"));
     }
 
     // Trailing blanks are not sent, leading ones are.

@@ -32,6 +32,12 @@ void typeinto(QLineEdit &edit, const QString &text)
 
 } // namespace
 
+ConnectionFormFixture::ConnectionFormFixture()
+{
+    mv::setfixedclock(fixedmoment);
+    main.start();
+}
+
 ConnectionFormFixture::ConnectionFormFixture(const SandboxAccount &account, const QString &database,
                                              const QString &version)
     : server(account)

@@ -1,7 +1,8 @@
 #pragma once
-// The connection window on an offscreen main window started in a run folder whose
-// settings point at the sandbox server (not connected), in version mode "5.6" or
-// "5.7". The clock is fixed, so every log line starts with the same time.
+// The connection window on an offscreen main window started in a run folder, with no
+// settings file or with settings that point at the sandbox server (not connected), in
+// version mode "5.6" or "5.7". The clock is fixed, so every log line starts with the
+// same time.
 
 #include "connect.h"
 #include "mainwindowfixture.h"
@@ -15,6 +16,7 @@ class QPushButton;
 
 class ConnectionFormFixture {
 public:
+    ConnectionFormFixture();
     ConnectionFormFixture(const SandboxAccount &server, const QString &database,
                           const QString &version = QStringLiteral("5.7"));
     ~ConnectionFormFixture();
@@ -29,7 +31,7 @@ public:
     QPushButton *button(const QString &name) const;
     QStringList items(const QString &combo) const;
 
-    // Types the parameters into empty fields and presses the connect button.
+    // Types the parameters into the fields and presses the connect button.
     void connectserver(const QString &host, const QString &port, const QString &user, const QString &password);
     // The sandbox host and port with the admin account.
     void connectadmin();

@@ -24,17 +24,20 @@ QString colourname(quint32 colour)
     }
 }
 
+// As typed; key clicks know no letters beyond ASCII.
 void typeinto(QLineEdit &edit, const QString &text)
 {
     edit.clear();
-    QTest::keyClicks(&edit, text);
+    edit.insert(text);
 }
 
 } // namespace
 
-ConnectionFormFixture::ConnectionFormFixture()
+ConnectionFormFixture::ConnectionFormFixture(const QByteArray &settings)
 {
     mv::setfixedclock(fixedmoment);
+    if (!settings.isEmpty())
+        main.writefile(QStringLiteral("mirevolanta.ini"), settings);
     main.start();
 }
 

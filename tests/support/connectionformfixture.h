@@ -1,7 +1,7 @@
 #pragma once
-// The connection window on an offscreen main window started in a run folder, with no
-// settings file or with settings that point at the sandbox server (not connected), in
-// version mode "5.6" or "5.7". The clock is fixed, so every log line starts with the
+// The connection window on an offscreen main window started in a run folder, with the
+// settings given (none when empty) or with settings that point at the sandbox server
+// (not connected), in version mode "5.6" or "5.7". The clock is fixed, so every log line starts with the
 // same time.
 
 #include "connect.h"
@@ -16,7 +16,7 @@ class QPushButton;
 
 class ConnectionFormFixture {
 public:
-    ConnectionFormFixture();
+    explicit ConnectionFormFixture(const QByteArray &settings = {});
     ConnectionFormFixture(const SandboxAccount &server, const QString &database,
                           const QString &version = QStringLiteral("5.7"));
     ~ConnectionFormFixture();

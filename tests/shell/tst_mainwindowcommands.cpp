@@ -1,8 +1,10 @@
-// Main window commands that open a window: the window is shown modally on a fresh
-// test record, and window and record are freed after.
+// Main window commands that open a window: the window is shown modally (on a fresh
+// test record where it needs one) and freed after.
 
 #include "clock.h"
+#include "connect.h"
 #include "mainform.h"
+#include "mainstate.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
 #include "scriptedmodal.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 class TestMainWindowCommands : public QObject {
@@ -42,6 +45,31 @@ private slots:
         QVERIFY(shown.isNull());
         QVERIFY(testinfo == nullptr);
         QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    // The window is the program's connectionform while it is shown, freed after.
+    void connectionparameters()
+    {
+        MainWindowFixture fixture;
+        fixture.start();
+        QPointer<QDialog> shown;
+        bool current = false;
+        bool open = false;
+        ScriptedModal modal;
+        modal.then([&](QDialog &dialog) {
+            shown = &dialog;
+            current = connectionform == qobject_cast<Tconnectionform *>(&dialog);
+            open = connectionformopen;
+            dialog.findChild<QPushButton *>("btnclose")->click();
+        });
+        Mainform->menuitem("mnuconnectionparams")->trigger();
+        QCOMPARE(modal.shown, 1);
+        QCOMPARE(modal.leftopen, 0);
+        QVERIFY(current && open);
+        QVERIFY(shown.isNull());
+        QVERIFY(connectionform == nullptr);
+        QVERIFY(!connectionformopen);
+        QVERIFY(connformshown);
     }
 };
 

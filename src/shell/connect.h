@@ -84,7 +84,7 @@ private:
     template <typename Control, typename Signal>
     void bind(Control *control, Signal signal, void (Tconnectionform::*handler)())
     {
-        connect(control, signal, this, [this, handler] { mv::guarded([&] { (this->*handler)(); }); });
+        mv::bindguarded(control, signal, this, handler);
     }
     static QStringList items(const QComboBox &combo);
     void FormCreate();

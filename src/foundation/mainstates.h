@@ -20,6 +20,10 @@ inline int itestcountevent4 = 0;
 inline int itestcountevent5 = 0;
 inline int itestcountevent6 = 0;
 inline int itestcountevent7 = 0;
+// The sum of the seven event counters, judged with the others after the run.
+inline int itestcounttotal = 0;
+// Runs of the interface self-test in this program run.
+inline int interfacetestruns = 0;
 
 // The protocol, 1 .. 11 (11 the default protocol), of the window being opened; set by
 // the opener before the window's initform.

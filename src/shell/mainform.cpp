@@ -11,6 +11,7 @@
 #include "mainstates.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
+#include "selftestpanel.h"
 #include "sqliteaccess.h"
 #include "utilities.h"
 #include "windowplacement.h"
@@ -68,7 +69,7 @@ TMainform::TMainform(QWidget *parent) : QMainWindow(parent)
     Timer1->start();
 }
 
-TMainform::~TMainform() = default;
+TMainform::~TMainform() { setselftestpanel({}); }
 
 QAction *TMainform::menuitem(const QString &name) const { return MainMenu1->item(name); }
 
@@ -82,6 +83,7 @@ void TMainform::FormCreate()
     // A picture that cannot be loaded stays empty.
     Q_INIT_RESOURCE(mainpictures);
     mainpicture->load(QStringLiteral(":/BITMAP1"));
+    setselftestpanel([this](const QString &text) { StatusBar->setpaneltext(1, text); });
 }
 
 // The window is shown once per run; a show after a minimised state is no first show.

@@ -82,6 +82,16 @@ private:
     // Commands that open a window.
     void mnustdtestformClick();
     void mnuconnectionparamsClick();
+    void mnucolinrangeClick();
+    void mnucolalertClick();
+    void mnucolproblemClick();
+    void showcolorform(qint32 kind);
+    void mnuaboutClick();
+
+    // The Auto-tests commands; the auto-test's type comes from the item clicked.
+    void mnuchkprotocols1Click();
+    void mnutypClick(QAction *item);
+    void mnutestinterfaceClick();
 
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;

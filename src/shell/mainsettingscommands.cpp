@@ -23,10 +23,21 @@ void TMainform::bindcommands()
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
         {"mnuconnectionparams", &TMainform::mnuconnectionparamsClick},
+        {"mnuchkprotocols1", &TMainform::mnuchkprotocols1Click},
+        {"mnutestinterface", &TMainform::mnutestinterfaceClick},
+        {"mnucolinrange", &TMainform::mnucolinrangeClick},
+        {"mnucolalert", &TMainform::mnucolalertClick},
+        {"mnucolproblem", &TMainform::mnucolproblemClick},
+        {"mnuabout", &TMainform::mnuaboutClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,
                 [this, handler = handler] { mv::guarded([this, handler] { (this->*handler)(); }); });
+    for (const char *item : {"mnutyp1", "mnutyp2", "mnutyp3"}) {
+        QAction *action = menuitem(QLatin1String(item));
+        connect(action, &QAction::triggered, this,
+                [this, action] { mv::guarded([this, action] { mnutypClick(action); }); });
+    }
 }
 
 void TMainform::mnuquitClick() { close(); }

@@ -2,6 +2,8 @@
 
 #include "mainform.h"
 
+#include "about.h"
+#include "colorsform.h"
 #include "connect.h"
 #include "mainstate.h"
 #include "maintestrecords.h"
@@ -21,8 +23,31 @@ void TMainform::mnustdtestformClick()
 
 void TMainform::mnuconnectionparamsClick()
 {
-    const auto cleared = qScopeGuard([] { connectionform = nullptr; });
     Tconnectionform form(*this);
     connectionform = &form;
+    const auto forget = qScopeGuard([] { connectionform = nullptr; });
     mv::showmodal(form);
+}
+
+void TMainform::mnucolinrangeClick() { showcolorform(0); }
+
+void TMainform::mnucolalertClick() { showcolorform(1); }
+
+void TMainform::mnucolproblemClick() { showcolorform(2); }
+
+void TMainform::showcolorform(qint32 kind)
+{
+    TColorform form(this);
+    Colorform = &form;
+    const auto forget = qScopeGuard([] { Colorform = nullptr; });
+    form.setkind(kind);
+    mv::showmodal(form);
+}
+
+void TMainform::mnuaboutClick()
+{
+    TAboutForm box(this);
+    aboutform = &box;
+    const auto forget = qScopeGuard([] { aboutform = nullptr; });
+    mv::showmodal(box);
 }

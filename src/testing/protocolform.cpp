@@ -147,6 +147,8 @@ void TProtocolform<Kind>::initform(quint8 mode, const QString &place, const QStr
         preparetestshow(resultstring, search, matchingmode, allowed);
     } else if (mode == 1) {
         reportselfcheck();
+    } else if (mode >= 3 && mode <= 5) {
+        injectdata(quint8(mode - 2));
     }
 }
 
@@ -211,16 +213,16 @@ void TProtocolform<Kind>::preparetestshow(const QString &resultstring,
 template <class Kind> void TProtocolform<Kind>::reportselfcheck()
 {
     TProtocolanomalies anomalies;
-    const std::optional<qint32> result = checkprotocoleform(anomalies);
-    if (!result)
-        return;
-    if (*result < 1) {
+    const qint32 result = checkprotocoleform(anomalies.evcount, anomalies.bandcount,
+                                             anomalies.ordercount, anomalies.midpointcount);
+    if (result < 1) {
         mv::showmessage(msgtext(68) + QString::number(traits.protocol) + msgtext(69));
         return;
     }
     const QString question =
         selfcheckquestion(traits.protocol, anomalies, traits.translatedcheckquestion);
-    if (mv::dialogs().question(question, {mv::DialogButton::Yes, mv::DialogButton::No})
+    if (mv::dialogs().question(question, {mv::DialogButton::Yes, mv::DialogButton::No},
+                               QString(), mv::MessageKind::Warning)
         == mv::DialogButton::No)
         continuechecking = false;
 }

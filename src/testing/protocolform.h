@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <array>
-#include <optional>
 
 // What sets one window class apart from the others.
 struct TProtoformtraits {
@@ -83,6 +82,20 @@ public:
     void fillrecordfields(const QString &resultstring);
     void analyseresultfield(const QString &resultstring);
 
+    // The self-tests, run on a window that is never shown. The protocol self-check of
+    // the speed tables and the shown bands gives the four anomaly counts and 0 when
+    // all are 0, else the number of the highest check that counted (4, 3, 2 or 1).
+    qint32 checkprotocoleform(qint32 &evcount, qint32 &bandcount, qint32 &ordercount,
+                              qint32 &midpointcount);
+    // Made-up results typed into the result edits and judged: type 1 the values 1, 2,
+    // 3 ..., type 2 random values below twice the nominal times, type 3 the values of
+    // injected as they are.
+    void injectdata(quint8 type);
+    // Every command of the window run once in interface-test mode.
+    void testinterface();
+    // A main-log line for every time edit of the band rows that can be typed into.
+    void testreadonly();
+
 protected:
     void FormShow() override;
     void ckbenableChange() override;
@@ -95,9 +108,6 @@ protected:
     void btnnewtestClick() override;
     void btnsqliteClick() override;
     void FormClose() override;
-    // The protocol self-check of the window's tables: its result (0 nothing found,
-    // else the highest check with anomalies) and counts; nothing while not built.
-    virtual std::optional<qint32> checkprotocoleform(TProtocolanomalies &) { return std::nullopt; }
 
 private:
     const TProtoformtraits traits;
@@ -131,6 +141,12 @@ private:
     bool testunitstored();
     void reportrecording(qint32 updated);
     void reportselfcheck();
+    // Self-tests
+    qint32 countevanomalies();
+    void countbandanomalies(qint32 &bandcount, qint32 &ordercount);
+    qint32 countmidpointanomalies(float factor);
+    void prepareinjected(quint8 type);
+    void showselftestphase(const QString &phase);
     void resultchange(int groupindex, QLineEdit *edit);
     void selftestchange(int groupindex);
     void forgetverdict(const TResultgroup &group, int row);

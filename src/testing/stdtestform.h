@@ -65,6 +65,15 @@ public:
     // protocol (id 1). While the local store is rebuilt, only the number is stored.
     void setprotocol(int n);
 
+    // The self-test drivers: each runs one routine in the window of protocol 1 .. 10
+    // (0: of every protocol in turn), created with this form as owner and freed after.
+    // The protocol self-check stops when the user stops it (continuechecking).
+    void checkallprotocoles(quint8 protocol);
+    // The auto-test: results of the type (1, 2, 3) injected; message 166 at the end.
+    void checkallprotocoles2(quint8 protocol, quint8 type);
+    // The interface test of the ten windows; the owner may be none.
+    static void testallinterfaces(Tstdtestfrm *owner);
+
     QDateTime gettestdate() const { return testdate; }
     bool getreadyswitch() const { return readyswitch; }
     int getcamerano() const { return camerano; }

@@ -7,6 +7,7 @@
 #include "mainprogram.h"
 #include "mainstate.h"
 #include "mainstates.h"
+#include "protocolform.h"
 #include "settingsfixture.h"
 #include "sqliteaccess.h"
 
@@ -139,4 +140,7 @@ void resetmainwindowstate()
     itestcountstd = 0;
     itestcountext = 0;
     itestcountproto = 0;
+    itestcountedits = 0;
+    interfacetestruns = 0;
+    resetwindowclassflags();
 }

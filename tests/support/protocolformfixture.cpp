@@ -18,7 +18,7 @@ void resetprotocolformstate()
     for (qint32 *counter : {&itestcountstd, &itestcountext, &itestcountproto, &itestcountedits,
                             &itestcountevent1, &itestcountevent2, &itestcountevent3,
                             &itestcountevent4, &itestcountevent5, &itestcountevent6,
-                            &itestcountevent7})
+                            &itestcountevent7, &itestcounttotal, &interfacetestruns})
         *counter = 0;
     graphs1 = 0;
     graphs2 = 0;
@@ -116,6 +116,15 @@ QStringList ProtocolFormFixture::messages()
     }
     dialogs.shown.clear();
     return shown;
+}
+
+TForminterface *protocolwindowvariable(int protocol)
+{
+    TForminterface *variables[] = {protoform1intf, protoform2intf, protoform3intf,
+                                   protoform4intf, protoform5intf, protoform6intf,
+                                   protoform7intf, protoform8intf, protoform9intf,
+                                   protoform10intf};
+    return variables[protocol - 1];
 }
 
 QLineEdit *editnamed(QWidget &form, const QString &name)

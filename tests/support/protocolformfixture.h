@@ -53,6 +53,9 @@ template <class F> void forwindow(TForminterface &form, F &&f)
         qFatal("not a protocol window");
 }
 
+// The unit variable protoform1intf .. protoform10intf of the protocol.
+TForminterface *protocolwindowvariable(int protocol);
+
 QLineEdit *editnamed(QWidget &form, const QString &name);
 // The result edits of a protocol window in row order (supra rows first).
 QList<QLineEdit *> resultedits(TForminterface &form);

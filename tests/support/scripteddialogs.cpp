@@ -21,6 +21,8 @@ void ScriptedDialogs::clear()
     questioncaptions.clear();
     questionkinds.clear();
     prompts.clear();
+    inputcaptions.clear();
+    inputtexts.clear();
     maskedprompts.clear();
     questionanswers.clear();
     inputanswers.clear();
@@ -49,10 +51,12 @@ mv::DialogButton ScriptedDialogs::question(const QString &text,
     return button;
 }
 
-bool ScriptedDialogs::inputquery(const QString &, const QString &prompt, QString &value,
+bool ScriptedDialogs::inputquery(const QString &caption, const QString &prompt, QString &value,
                                  bool masked)
 {
     prompts << prompt;
+    inputcaptions << caption;
+    inputtexts << value;
     maskedprompts << masked;
     if (inputanswers.empty()) {
         ++unanswered;

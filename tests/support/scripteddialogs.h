@@ -29,6 +29,8 @@ public:
     QStringList questioncaptions;   // their captions (empty: the program's name)
     QList<mv::MessageKind> questionkinds;
     QStringList prompts;            // prompts of input boxes, in order
+    QStringList inputcaptions;      // their captions
+    QStringList inputtexts;         // the texts they opened with
     QList<bool> maskedprompts;      // whether each input box was masked
     QList<Shown> shown;
     int unanswered = 0;             // questions or inputs asked with no answer scripted

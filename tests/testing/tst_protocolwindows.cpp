@@ -2,9 +2,11 @@
 // design, their tables, the shown times and their captions.
 
 #include "acceptableband.h"
+#include "eventpause.h"
 #include "mainsettings.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
+#include "panelrecorder.h"
 #include "protocolformfixture.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -54,26 +57,6 @@ void addprotocolrows()
     for (int protocol = 1; protocol <= 11; ++protocol)
         QTest::addRow("protocol %d", protocol) << protocol;
 }
-
-// A window whose self-check gives a fixed outcome.
-template <class Window> class CheckedWindow : public Window {
-public:
-    CheckedWindow(std::optional<qint32> result, TProtocolanomalies counts)
-        : result(result), counts(counts)
-    {
-    }
-
-protected:
-    std::optional<qint32> checkprotocoleform(TProtocolanomalies &anomalies) override
-    {
-        anomalies = counts;
-        return result;
-    }
-
-private:
-    std::optional<qint32> result;
-    TProtocolanomalies counts;
-};
 
 } // namespace
 
@@ -318,46 +301,45 @@ private slots:
     }
 
     // Mode 1: nothing found gives message 68 + N + 69; anomalies ask whether to go on,
-    // and No stops the run over the protocols.
+    // and No stops the run over the protocols. A minimum text moved before the bands
+    // are checked makes the anomalies.
     void selfcheck_data()
     {
-        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("altered");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("goeson");
-        const QString asked = msgtext(65, "en") + "(0;3;0;1)" + msgtext(66, "en") + "(3)" + msgtext(67, "en");
-        QTest::newRow("nothing found") << 0 << -1 << "Protocol  : 3 :  NTR" << "" << true;
-        QTest::newRow("anomalies, go on") << 2 << int(mv::DialogButton::Yes) << "" << asked << true;
-        QTest::newRow("anomalies, stop") << 4 << int(mv::DialogButton::No) << "" << asked << false;
+        const QString asked = msgtext(65, "en") + "(0;1;1;1)" + msgtext(66, "en") + "(3)" + msgtext(67, "en");
+        QTest::newRow("nothing found") << false << -1 << "Protocol  : 3 :  NTR" << "" << true;
+        QTest::newRow("anomalies, go on") << true << int(mv::DialogButton::Yes) << "" << asked << true;
+        QTest::newRow("anomalies, stop") << true << int(mv::DialogButton::No) << "" << asked << false;
     }
     void selfcheck()
     {
-        QFETCH(int, result);
+        QFETCH(bool, altered);
         QFETCH(int, answer);
         QFETCH(QString, message);
         QFETCH(QString, question);
         QFETCH(bool, goeson);
         ProtocolFormFixture fixture;
+        mv::setinstantpauses(true);
+        const auto realpauses = qScopeGuard([] { mv::setinstantpauses(false); });
         if (answer >= 0)
             fixture.dialogs.answer(mv::DialogButton(answer));
         protocolnumber = 3;
-        CheckedWindow<TProtoForm3> window(result, {0, 3, 0, 1});
+        TProtoForm3 window;
+        PanelRecorder panel;
+        panel.onwrite = [&](const QString &text) {
+            if (altered && text.endsWith("phase 2"))
+                editnamed(window, "Edit12")->setText("1100");
+        };
         window.initform(1, "", "", "", "", "", 3, 0);
         QCOMPARE(fixture.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(fixture.dialogs.questions, question.isEmpty() ? QStringList() : QStringList{question});
+        if (!question.isEmpty())
+            QCOMPARE(fixture.dialogs.questionkinds, QList<mv::MessageKind>{mv::MessageKind::Warning});
         QCOMPARE(continuechecking, goeson);
-    }
-
-    // Without the self-check of the tables, mode 1 reports nothing.
-    void selfcheckpending()
-    {
-        ProtocolFormFixture fixture;
-        protocolnumber = 5;
-        TProtoForm5 window;
-        window.initform(1, "", "", "", "", "", 3, 0);
-        QVERIFY(fixture.messages().isEmpty());
-        QVERIFY(fixture.dialogs.questions.isEmpty());
     }
 
     // Mode 0 makes restorinfo anew with the matching request; owner and serial come

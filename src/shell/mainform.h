@@ -88,6 +88,11 @@ private:
     void showcolorform(qint32 kind);
     void mnuaboutClick();
 
+    // Local store commands.
+    void mnustructureClick();
+    void mnudatarebuildClick();
+    void mnucleansqliteClick();
+
     // The Auto-tests commands; the auto-test's type comes from the item clicked.
     void mnuchkprotocols1Click();
     void mnutypClick(QAction *item);

@@ -8,6 +8,7 @@
 #include "colourmemo.h"
 #include "dataaccess.h"
 #include "dialogs.h"
+#include "eventguard.h"
 #include "formats.h"
 #include "mainform.h"
 #include "mainsettings.h"

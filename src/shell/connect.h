@@ -10,7 +10,6 @@
 // it; the keep-alive writes the lost-connection line into it while it is open.
 
 #include "connectstate.h"
-#include "eventguard.h"
 
 #include <QDialog>
 
@@ -25,7 +24,6 @@ class TMainform;
 namespace mv {
 class ColourMemo;
 class DbConnection;
-class DbQuery;
 }
 
 // Colours of the memo's lines.
@@ -81,11 +79,6 @@ private:
     void buildcontrols();
     void buildcachepanel();
     void connectcontrols();
-    template <typename Control, typename Signal>
-    void bind(Control *control, Signal signal, void (Tconnectionform::*handler)())
-    {
-        mv::bindguarded(control, signal, this, handler);
-    }
     static QStringList items(const QComboBox &combo);
     void FormCreate();
     void FormShow();
@@ -98,7 +91,6 @@ private:
     bool setparameters(mv::DbConnection &connection);
     bool connectserver(mv::DbConnection &connection);
     void reportconnectfailure();
-    void listdatabases(mv::DbQuery &query);
     void keepconnection();
 
     // The database part (connectdatabase.cpp).

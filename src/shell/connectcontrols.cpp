@@ -4,6 +4,7 @@
 #include "connect.h"
 
 #include "colourmemo.h"
+#include "eventguard.h"
 #include "namedwidgets.h"
 
 #include <QCheckBox>
@@ -102,19 +103,19 @@ void Tconnectionform::buildcachepanel()
 
 void Tconnectionform::connectcontrols()
 {
-    bind(btnsqlconnect, &QPushButton::clicked, &Tconnectionform::btnsqlconnectClick);
-    bind(btnsqldisconnect, &QPushButton::clicked, &Tconnectionform::btnsqldisconnectClick);
+    mv::bindguarded(btnsqlconnect, &QPushButton::clicked, this, &Tconnectionform::btnsqlconnectClick);
+    mv::bindguarded(btnsqldisconnect, &QPushButton::clicked, this, &Tconnectionform::btnsqldisconnectClick);
     // A choice of the user; lists filled or emptied by the code run no handler.
-    bind(cbbdatabases, &QComboBox::activated, &Tconnectionform::cbbdatabasesChange);
-    bind(btndbconnection, &QPushButton::clicked, &Tconnectionform::btndbconnectionClick);
-    bind(btnsettings, &QPushButton::clicked, &Tconnectionform::btnsettingsClick);
-    bind(btnrestorfromini, &QPushButton::clicked, &Tconnectionform::btnrestorfrominiClick);
-    bind(btnclose, &QPushButton::clicked, &Tconnectionform::btncloseClick);
-    bind(btnclear, &QPushButton::clicked, &Tconnectionform::btnclearClick);
-    bind(btnlist, &QPushButton::clicked, &Tconnectionform::btnlistClick);
-    bind(btnsave, &QPushButton::clicked, &Tconnectionform::btnsaveClick);
-    bind(cbbhosts, &QComboBox::editTextChanged, &Tconnectionform::cbbhostsChange);
-    bind(eduser, &QLineEdit::textChanged, &Tconnectionform::eduserChange);
-    bind(edport, &QLineEdit::textChanged, &Tconnectionform::edportChange);
-    bind(medpassword, &QLineEdit::textChanged, &Tconnectionform::medpasswordChange);
+    mv::bindguarded(cbbdatabases, &QComboBox::activated, this, &Tconnectionform::cbbdatabasesChange);
+    mv::bindguarded(btndbconnection, &QPushButton::clicked, this, &Tconnectionform::btndbconnectionClick);
+    mv::bindguarded(btnsettings, &QPushButton::clicked, this, &Tconnectionform::btnsettingsClick);
+    mv::bindguarded(btnrestorfromini, &QPushButton::clicked, this, &Tconnectionform::btnrestorfrominiClick);
+    mv::bindguarded(btnclose, &QPushButton::clicked, this, &Tconnectionform::btncloseClick);
+    mv::bindguarded(btnclear, &QPushButton::clicked, this, &Tconnectionform::btnclearClick);
+    mv::bindguarded(btnlist, &QPushButton::clicked, this, &Tconnectionform::btnlistClick);
+    mv::bindguarded(btnsave, &QPushButton::clicked, this, &Tconnectionform::btnsaveClick);
+    mv::bindguarded(cbbhosts, &QComboBox::editTextChanged, this, &Tconnectionform::cbbhostsChange);
+    mv::bindguarded(eduser, &QLineEdit::textChanged, this, &Tconnectionform::eduserChange);
+    mv::bindguarded(edport, &QLineEdit::textChanged, this, &Tconnectionform::edportChange);
+    mv::bindguarded(medpassword, &QLineEdit::textChanged, this, &Tconnectionform::medpasswordChange);
 }

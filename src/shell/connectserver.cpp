@@ -3,6 +3,7 @@
 
 #include "connect.h"
 
+#include "busycursor.h"
 #include "connecthost.h"
 #include "dataaccess.h"
 #include "dataaccessprivileges.h"
@@ -15,11 +16,9 @@
 #include "msgcatalog.h"
 #include "utilities.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QWidget>
 
 namespace {
@@ -39,8 +38,7 @@ void Tconnectionform::btnsqlconnectClick()
 {
     cbbdatabases->clear();
     cbbtables->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const mv::BusyCursor busy;
     bincacheinsert();
     Panel4->setEnabled(true);
     btnclear->setEnabled(true);

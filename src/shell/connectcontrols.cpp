@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int fieldswidth = 390;
+
 QLabel *label(QWidget &parent, const QString &name, const QString &caption)
 {
     QLabel *control = named<QLabel>(parent, name);
@@ -51,6 +53,7 @@ void Tconnectionform::buildcontrols()
     addrow(lblport = label(*this, "lblport", QStringLiteral("port")), edport = named<QLineEdit>(*this, "edport"));
     medpassword = named<QLineEdit>(*this, "medpassword");
     medpassword->setEchoMode(QLineEdit::Password);
+    medpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
     addrow(lblpassword = label(*this, "lblpassword", QStringLiteral("password")), medpassword);
     chkboxpw = named<QCheckBox>(*this, "chkboxpw");
     chkboxpw->setText(QStringLiteral("save the password"));
@@ -81,9 +84,14 @@ void Tconnectionform::buildcontrols()
     RichMemo1 = named<mv::ColourMemo>(*this, "RichMemo1");
     // The cache panel's lines are edited in the memo before they are saved.
     RichMemo1->setReadOnly(false);
+    // The fields keep their width when a caption changes; the memo takes the rest.
+    auto *left = new QWidget(this);
+    left->setFixedWidth(fieldswidth);
+    fields->setContentsMargins(0, 0, 0, 0);
+    left->setLayout(fields);
     auto *form = new QHBoxLayout(this);
-    form->addLayout(fields, 2);
-    form->addWidget(RichMemo1, 3);
+    form->addWidget(left);
+    form->addWidget(RichMemo1, 1);
 }
 
 void Tconnectionform::buildcachepanel()

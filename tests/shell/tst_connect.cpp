@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -63,7 +64,9 @@ private slots:
         QVERIFY(fixture.control<QComboBox>("cbbhosts")->isEditable());
         QVERIFY(!fixture.control<QComboBox>("cbbdatabases")->isEditable());
         QCOMPARE(text(fixture, "edport"), QString("3306"));
-        QCOMPARE(fixture.control<QLineEdit>("medpassword")->echoMode(), QLineEdit::Password);
+        const QLineEdit *password = fixture.control<QLineEdit>("medpassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), int('*'));
         QVERIFY(!fixture.control<QCheckBox>("chkboxpw")->isChecked());
         QVERIFY(fixture.button("btndbconnection")->isCheckable());
         QVERIFY(!enabled(fixture, "btndbconnection") && !enabled(fixture, "btnsettings"));

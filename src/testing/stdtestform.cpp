@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
+#include "mainlog.h"
 #include "mainsettings.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
@@ -94,6 +95,8 @@ QStringList Tstdtestfrm::loadcatalogue(QComboBox &combo, const QString &filename
 {
     const TCatalogueFile file = readcataloguefile(filename);
     if (!file.found) {
+        if (!file.refusal.isEmpty())
+            writemainlog(datetimetext(mv::now()) + QStringLiteral(" : ") + file.refusal);
         if (!reported)
             mv::showmessage(msgtext(missingmessage) + file.path);
         reported = true;

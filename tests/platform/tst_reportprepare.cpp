@@ -6,6 +6,7 @@
 #include "reportpreparer.h"
 #include "reporttemplateloader.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -207,8 +208,11 @@ private slots:
         const int calls = counted.calls();
         QTemporaryDir folder;
         for (int time = 0; time < 2; ++time) {
-            for (int page = 0; page < pages; ++page)
-                QVERIFY(!mv::renderreportpage(prepared, page, 48).isNull());
+            for (int page = 0; page < pages; ++page) {
+                QImage image(200, 280, QImage::Format_RGB32);
+                QPainter painter(&image);
+                mv::paintreportpage(painter, prepared.pages[page]);
+            }
             QVERIFY(mv::writereportpdf(prepared, folder.filePath("report.pdf")));
         }
         QCOMPARE(counted.calls(), calls);

@@ -9,6 +9,7 @@
 #include "mainsettings.h"
 #include "maintestrecords.h"
 #include "modal.h"
+#include "placedfile.h"
 #include "msgcatalog.h"
 #include "protocolformfixture.h"
 #include "reportfixture.h"
@@ -19,6 +20,7 @@
 #include "temporaryhome.h"
 #include "testsformresult.h"
 #include "utilities.h"
+#include "watchdog.h"
 
 #include <QFileDialog>
 #include <QPushButton>
@@ -271,28 +273,45 @@ private slots:
             QVERIFY2(qGray(picture.pixel(white)) > 230, qPrintable(where(white)));
     }
 
-    // A template missing or not ours: message 165, no preview.
+    // A template missing, not a file or not ours: message 165, then the reason with its
+    // line; no preview.
     void templatefaults_data()
     {
+        QTest::addColumn<FileKind>("kind");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("missing") << QByteArray("<no file>");
-        QTest::newRow("not xml") << QByteArray("\x00\x01report\xff", 10);
-        QTest::newRow("another xml") << QByteArray("<html><body>report</body></html>");
-        QTest::newRow("unknown item") << QByteArray(R"(<mvreport version="1"><band kind="title" height="5"><shape/></band></mvreport>)");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << FileKind::Missing << QByteArray() << "\"<template>\" does not exist";
+        QTest::newRow("a FIFO") << FileKind::Fifo << QByteArray() << "\"<template>\" is not a regular file";
+        QTest::newRow("not xml") << FileKind::Regular << QByteArray("\x00\x01report\xff", 10)
+                                 << "<template>: not an XML file: line 1: ";
+        QTest::newRow("another xml") << FileKind::Regular << QByteArray("<html><body>report</body></html>")
+                                     << "<template>: not a report template: root element <html>";
+        QTest::newRow("unknown item")
+            << FileKind::Regular
+            << QByteArray("<mvreport version=\"1\">\n<band kind=\"title\" height=\"5\">\n<shape/></band></mvreport>")
+            << "<template>: line 3: unknown element <shape>";
+        QTest::newRow("page larger than A0")
+            << FileKind::Regular << QByteArray("<mvreport version=\"1\">\n  <page width=\"5000\" height=\"5000\"/>\n</mvreport>")
+            << "<template>: line 2: <page>: the page is larger than A0 (841 x 1189 mm)";
     }
     void templatefaults()
     {
+        QFETCH(FileKind, kind);
         QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         for (bool charts : {false, true}) {
             ReportSetup setup(2, charts);
-            QFile::remove(reporttemplate);
-            if (content != "<no file>") {
-                QFile file(reporttemplate);
-                QVERIFY(file.open(QIODevice::WriteOnly));
-                file.write(content);
+            const PlacedFile placed(kind, reporttemplate, content);
+            {
+                const Watchdog watchdog("the report of a template that is a FIFO");
+                setup.clickreport();
             }
-            setup.clickreport();
-            QCOMPARE(setup.fixture.dialogs.messages(), (QStringList{"nombre de records  : 10", msgtext(165)}));
+            const QString path = QDir::current().filePath(reporttemplate);
+            const QStringList messages = setup.fixture.dialogs.messages();
+            QCOMPARE(messages.size(), 2);
+            QCOMPARE(messages[0], "nombre de records  : 10");
+            const QString box = msgtext(165) + '\n' + QString(reason).replace("<template>", path);
+            QVERIFY2(messages[1].startsWith(box), qPrintable(messages[1]));
             QVERIFY(!setup.user.shown.contains("reportpreview"));
         }
     }

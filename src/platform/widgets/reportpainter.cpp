@@ -142,16 +142,9 @@ bool writereportpdf(const PreparedReport &report, const QString &path)
     return file.commit();
 }
 
-QImage renderreportpage(const PreparedReport &report, int page, int dotsperinch)
+QSize reportpagepixels(const PreparedReport &report, int dotsperinch)
 {
-    const double dotspermm = dotsperinch / millimetresperinch;
-    QImage image((report.pagesize * dotspermm).toSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dotsperinch / millimetresperinch * 1000));
-    image.setDotsPerMeterY(image.dotsPerMeterX());
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintreportpage(painter, report.pages.value(page));
-    return image;
+    return (report.pagesize * (dotsperinch / millimetresperinch)).toSize();
 }
 
 } // namespace mv

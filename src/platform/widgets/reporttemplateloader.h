@@ -19,7 +19,8 @@
 //   </mvreport>
 //
 // - <page> is optional (A4 portrait, 10 mm margins) and comes first; <colormap>s
-//   and <band>s follow in any order, each band kind at most once.
+//   and <band>s follow in any order, each band kind at most once. A page is at most
+//   A0, portrait or landscape.
 // - Bands: the title opens page one, the page header and footer stand on every
 //   page, the master data band is repeated once per data row, the summary follows
 //   the last row. Every item lies inside its band (x, y from the band's top left
@@ -30,8 +31,9 @@
 //   color (text), fill, frame, framewidth (0.2), framecolor, decimals (fixed
 //   decimals for floating-point values; without it the shortest exact form).
 // - <picture> (required: name x y width height); optional: src (an image file
-//   beside the template), stretch ("false" keeps the aspect, centred), fill, frame,
-//   framewidth, framecolor. The caller may hand it an image while preparing.
+//   beside the template, at most picturefilelimit bytes), stretch ("false" keeps
+//   the aspect, centred), fill, frame, framewidth, framecolor. The caller may hand
+//   it an image while preparing.
 // - <line> (required: x1 y1 x2 y2); optional: width (0.2), color.
 // - <rect> (required: x y width height); optional: fill, frame ("all"), framewidth,
 //   framecolor.
@@ -48,11 +50,18 @@
 #include "reporttemplate.h"
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
 
 namespace mv {
+
+// The largest template file and picture file read; anything larger is refused.
+inline constexpr qint64 templatefilelimit = 8 * 1024 * 1024;
+inline constexpr qint64 picturefilelimit = 32 * 1024 * 1024;
+// A0 in millimetres, the largest page.
+inline constexpr QSizeF largestpage{841, 1189};
 
 enum class TemplateFault { None, Missing, Unreadable, NotXml, NotATemplate, Invalid };
 
@@ -63,7 +72,8 @@ struct TemplateLoad {
     bool ok() const { return reporttemplate.has_value(); }
 };
 
-// Reads the file; picture sources are looked up beside it.
+// Reads the file, only when it is a regular file of at most templatefilelimit
+// bytes; picture sources are looked up beside it.
 TemplateLoad loadreporttemplate(const QString &path);
 // Reads a template held in memory; picture sources are looked up in folder.
 TemplateLoad parsereporttemplate(const QByteArray &content, const QString &folder);

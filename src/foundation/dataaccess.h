@@ -88,7 +88,7 @@ public:
     bool commitmysql();
     bool rollbackmysql();
 
-    // The connection of the version mode (5.7 before 5.6); none in 5.5 mode.
+    // The connection of the MySQL version mode (5.7 before 5.6); none without a mode.
     mv::DbConnection *modeconnection();
     // The server's lists on the mode connection (dataaccessshow.cpp): the first column
     // of every row of a "show" statement, run on the connection's own query.
@@ -154,6 +154,9 @@ public:
     bool execupdatetest(const SqlStatement &sql);
     bool execdeletetest(const SqlStatement &sql);
     bool execupdateprotocol(const SqlStatement &sql);
+    // The server's error number of the last exec routine's statement when it failed;
+    // 0 after one that ran, or a failure without a number (no connection).
+    int lastexecerror() const { return execerror; }
     int countcameratests(const SqlStatement &sql);
     int countownercameras(const SqlStatement &sql);
     int counttestertests(const SqlStatement &sql);
@@ -194,6 +197,8 @@ private:
     bool connectwithprompt(mv::DbConnection &connection);
     void disconnectconnection(mv::DbConnection &connection);
     bool endtransaction(bool commit);
+    // The server's numbered error, or the fixed text of a failed save or refresh.
+    static void reporttransactionerror(bool commit, const mv::DbError &error);
     void renewspecial();
     void reportspecialerror();
     void openon(mv::DbQuery *query, const SqlStatement &sql);
@@ -207,6 +212,8 @@ private:
     bool cancel(mv::DbQuery *query);
     int fillpersons(QAbstractItemModel &box, mv::DbQuery *query, const QString &idfield,
                     const std::function<QVariant(int)> &carrier);
+
+    int execerror = 0;
 };
 
 // Created at start after the main window, freed when it closes.

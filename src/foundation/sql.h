@@ -47,6 +47,9 @@ std::optional<TTableEngine> enginefromtext(const QString &text);
 QString charsetname(TTableCharset charset);
 QString collationname(TTableCollation collation);
 QString tablename(TMysqlTable table);
+// The characters a text column of the program's schema holds (the column matched
+// without regard to case); 0 for a column that is not a varchar one.
+int columnlength(TMysqlTable table, const QString &column);
 
 // Settings of the table-builder commands.
 inline TTableEngine tableengine = TTableEngine::myisam;

@@ -82,6 +82,9 @@ private:
     // Commands that open a window.
     void mnustdtestformClick();
     void mnuconnectionparamsClick();
+    void mnuownersClick();
+    void mnutestersClick();
+    void mnuprotocolesClick();
     void mnucolinrangeClick();
     void mnucolalertClick();
     void mnucolproblemClick();

@@ -8,7 +8,10 @@
 #include "mainstate.h"
 #include "maintestrecords.h"
 #include "modal.h"
+#include "owners.h"
+#include "protocoles.h"
 #include "stdtestform.h"
+#include "testers.h"
 
 #include <QScopeGuard>
 
@@ -26,6 +29,24 @@ void TMainform::mnuconnectionparamsClick()
     Tconnectionform form(*this);
     connectionform = &form;
     const auto forget = qScopeGuard([] { connectionform = nullptr; });
+    mv::showmodal(form);
+}
+
+void TMainform::mnuownersClick()
+{
+    Townerform form(this);
+    mv::showmodal(form);
+}
+
+void TMainform::mnutestersClick()
+{
+    Ttesterform form(this);
+    mv::showmodal(form);
+}
+
+void TMainform::mnuprotocolesClick()
+{
+    Tprotocoleform form(this);
     mv::showmodal(form);
 }
 

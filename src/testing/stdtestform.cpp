@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
+#include "fieldtext.h"
 #include "mainlog.h"
 #include "mainsettings.h"
 #include "mainstates.h"
@@ -223,7 +224,7 @@ int Tstdtestfrm::checkfields()
             logmissingfield(code);
         }
     }
-    edchecks->setText(QString::number(problemcount));
+    mv::showtext(*edchecks, QString::number(problemcount));
     return problemcount;
 }
 
@@ -263,7 +264,7 @@ void Tstdtestfrm::Timer1Timer()
 {
     const QDateTime moment = mv::now();
     setdate(moment);
-    eddate->setText(datetimetext(moment));
+    mv::showtext(*eddate, datetimetext(moment));
 }
 
 void Tstdtestfrm::edplacechange()

@@ -74,12 +74,14 @@ bool chartgoeson(std::unique_ptr<Tresultchartform> chart, const TUnitResultRows 
     return mv::showmodal(*chart) != reportcancelled;
 }
 
+// A folder that cannot be made is told; the preview opens all the same, its save
+// dialog offering the file's name without the missing folder.
 void makereportfile(const QString &camera)
 {
     QString documents;
     specialfolder(CSIDL_PERSONAL, documents);
     reportfolder = documents + QStringLiteral("/reports/");
-    QDir().mkpath(reportfolder);
+    makefolder(reportfolder);
     reportfile = reportfolder + filenamepart(camera) + u'-' + mstimestamp(mv::now()) + QStringLiteral(".pdf");
 }
 

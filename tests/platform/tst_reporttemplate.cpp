@@ -123,6 +123,11 @@ private slots:
         QTest::newRow("bad frame side")
             << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" frame=\"left middle\">a</memo>")
             << TemplateFault::Invalid << "\"frame\" cannot be \"left middle\"";
+        QTest::newRow("bad fit") << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" fit=\"shrink\">a</memo>")
+                                 << TemplateFault::Invalid << "\"fit\" cannot be \"shrink\"";
+        QTest::newRow("growing memo in the page footer")
+            << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" fit=\"grow\">a</memo>", "pagefooter")
+            << TemplateFault::Invalid << "line 3: <memo>: a memo of the page footer cannot grow";
         QTest::newRow("decimals not whole")
             << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" decimals=\"1.5\">a</memo>")
             << TemplateFault::Invalid << "\"decimals\" must be a whole number";

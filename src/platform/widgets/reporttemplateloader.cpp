@@ -287,15 +287,16 @@ private:
             attributes.fail(QStringLiteral("a second %1 band").arg(kindname));
         band.present = true;
         band.height = attributes.positive("height");
+        const bool maygrow = kindindex != int(BandKind::PageFooter);
         while (nextchild())
-            band.items.append(readitem(band.height));
+            band.items.append(readitem(band.height, maygrow));
     }
 
-    TemplateItem readitem(double bandheight)
+    TemplateItem readitem(double bandheight, bool maygrow)
     {
         const auto name = xml.name();
         if (name == u"memo")
-            return readmemo(bandheight);
+            return readmemo(bandheight, maygrow);
         if (name == u"picture")
             return readpicture(bandheight);
         if (name == u"line")
@@ -329,11 +330,11 @@ private:
                                 .arg(shorttext(result.contentwidth()), shorttext(bandheight)));
     }
 
-    MemoTemplate readmemo(double bandheight)
+    MemoTemplate readmemo(double bandheight, bool maygrow)
     {
         QStringList known = boxattributes;
         known << "name" << "font" << "size" << "bold" << "italic" << "align" << "valign" << "wrap"
-              << "color" << "decimals";
+              << "fit" << "color" << "decimals";
         const Attributes attributes(xml, known);
         MemoTemplate memo;
         memo.name = attributes.text("name");
@@ -349,6 +350,10 @@ private:
                              "valign", {{"top", Qt::AlignTop}, {"center", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}},
                              Qt::AlignVCenter);
         memo.wordwrap = attributes.boolean("wrap", true);
+        memo.fit = attributes.choice<TextFit>(
+            "fit", {{"clip", TextFit::Clip}, {"grow", TextFit::Grow}, {"elide", TextFit::Elide}}, TextFit::Clip);
+        if (memo.fit == TextFit::Grow && !maygrow)
+            attributes.fail(QStringLiteral("a memo of the page footer cannot grow"));
         memo.color = attributes.color("color");
         if (attributes.has("decimals")) {
             const double decimals = attributes.requirednumber("decimals");

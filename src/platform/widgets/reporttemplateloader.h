@@ -28,8 +28,16 @@
 // - <memo> (required: x y width height) holds text, each line trimmed. Optional:
 //   name, font (family, "DejaVu Sans"), size (points, 10), bold, italic ("true" or
 //   "false"), align (left|center|right), valign (top|center|bottom), wrap ("true"),
-//   color (text), fill, frame, framewidth (0.2), framecolor, decimals (fixed
-//   decimals for floating-point values; without it the shortest exact form).
+//   fit (clip|grow|elide, "clip"), color (text), fill, frame, framewidth (0.2),
+//   framecolor, decimals (fixed decimals for floating-point values; without it the
+//   shortest exact form).
+// - fit: a text its box cannot hold is cut at the box ("clip"); or the box grows
+//   by a line for every line its wrapped text needs beyond it ("grow"), pushing down
+//   what lies below its bottom, stretching what spans it, and the band with them;
+//   or its last line that fits ends with "…" ("elide"). Without wrap every line
+//   longer than the box is elided. A band that would not fit on a page grown
+//   elides its growing memos instead. The page footer, whose height every page
+//   needs before it fills, has no growing memo.
 // - <picture> (required: name x y width height); optional: src (an image file
 //   beside the template, at most picturefilelimit bytes), stretch ("false" keeps
 //   the aspect, centred), fill, frame, framewidth, framecolor. The caller may hand

@@ -1,7 +1,9 @@
-// Main window commands that open a window, show it modally and free it.
+// Main window commands that open a window, show it modally and free it (the
+// diagnostic frees itself).
 
 #include "about.h"
 #include "colorsform.h"
+#include "diagnose.h"
 #include "mainform.h"
 #include "mainstate.h"
 #include "maintestrecords.h"
@@ -40,4 +42,10 @@ void TMainform::mnuaboutClick()
     aboutform = &box;
     const auto forget = qScopeGuard([] { aboutform = nullptr; });
     mv::showmodal(box);
+}
+
+void TMainform::mnudiagnosticClick()
+{
+    auto *form = new TdiagnoseForm(this);
+    mv::showmodal(*form);
 }

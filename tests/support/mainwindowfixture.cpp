@@ -1,6 +1,7 @@
 #include "mainwindowfixture.h"
 
 #include "dataaccess.h"
+#include "diagnoserows.h"
 #include "formats.h"
 #include "mainform.h"
 #include "mainprogram.h"
@@ -116,4 +117,6 @@ void resetmainwindowstate()
     itestcountedits = 0;
     interfacetestruns = 0;
     resetwindowclassflags();
+    diagresults.fill(-1);
+    mysqlserverup = false;
 }

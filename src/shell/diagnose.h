@@ -16,6 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class ttablestructure;
 
 namespace mv {
 class ColourMemo;
@@ -78,6 +79,7 @@ private:
     void connectedrows();
     void filerows();
     bool databasecheck(int row, const std::function<bool()> &check);
+    bool tablestructure(const ttablestructure &expected, const QString &table);
 
     std::array<QLabel *, diagrowcount> labels{};
     std::array<QCheckBox *, diagrowcount> boxes{};

@@ -130,34 +130,31 @@ bool TdiagnoseForm::mysqlstructure()
     return passed == 5;
 }
 
+bool TdiagnoseForm::tablestructure(const ttablestructure &expected, const QString &table)
+{
+    return mysqltablematches(*DataModule1, expected, table, currentdatabase);
+}
+
 bool TdiagnoseForm::testerstructure()
 {
-    return mysqltablematches(*DataModule1, ttestertable(int(testerfields.size())), QStringLiteral("testers"),
-                             currentdatabase);
+    return tablestructure(ttestertable(int(testerfields.size())), QStringLiteral("testers"));
 }
 
 bool TdiagnoseForm::ownerstructure()
 {
-    return mysqltablematches(*DataModule1, townertable(int(ownerfields.size())), QStringLiteral("owners"),
-                             currentdatabase);
+    return tablestructure(townertable(int(ownerfields.size())), QStringLiteral("owners"));
 }
 
-bool TdiagnoseForm::teststructure()
-{
-    return mysqltablematches(*DataModule1, ttesttable(int(testfields.size())), QStringLiteral("tests"),
-                             currentdatabase);
-}
+bool TdiagnoseForm::teststructure() { return tablestructure(ttesttable(int(testfields.size())), QStringLiteral("tests")); }
 
 bool TdiagnoseForm::camerastructure()
 {
-    return mysqltablematches(*DataModule1, tcameratable(int(camerafields.size())), QStringLiteral("cameras"),
-                             currentdatabase);
+    return tablestructure(tcameratable(int(camerafields.size())), QStringLiteral("cameras"));
 }
 
 bool TdiagnoseForm::protocolstructure()
 {
-    return mysqltablematches(*DataModule1, tprotocoletable(int(protocolfields.size())),
-                             QStringLiteral("protocols"), currentdatabase);
+    return tablestructure(tprotocoletable(int(protocolfields.size())), QStringLiteral("protocols"));
 }
 
 bool TdiagnoseForm::sqlitesqlcoherent()

@@ -157,13 +157,14 @@ bool TdiagnoseForm::protocolstructure()
     return tablestructure(tprotocoletable(int(protocolfields.size())), QStringLiteral("protocols"));
 }
 
+// Both passes must agree: the camera pass alone misses tests whose unit is not stored.
 bool TdiagnoseForm::sqlitesqlcoherent()
 {
     tick(rowagreement);
     return databasecheck(rowagreement, [this] {
         const TAgreement agreement = storeagreement(*DataModule1, *DataModule2);
         setnote(rowagreement, QString::number(agreement.units) + QStringLiteral("/10"));
-        return agreement.cameras == 10;
+        return agreement.units == 10 && agreement.cameras == 10;
     });
 }
 

@@ -1,6 +1,7 @@
 // The port probe: a listening port answers and receives nothing, a closed one does not
 // answer, and the sandbox's MySQL port answers.
 
+#include "closedport.h"
 #include "portprobe.h"
 #include "sandbox.h"
 
@@ -25,16 +26,7 @@ private slots:
         QCOMPARE(peer->readAll(), QByteArray());
     }
 
-    void closed()
-    {
-        quint16 port = 0;
-        {
-            QTcpServer server;
-            QVERIFY(server.listen(QHostAddress::LocalHost));
-            port = server.serverPort();
-        }
-        QVERIFY(!mv::portanswers(QStringLiteral("127.0.0.1"), port, 2000));
-    }
+    void closed() { QVERIFY(!mv::portanswers(QStringLiteral("127.0.0.1"), closedport(), 2000)); }
 
     void unknownhost() { QVERIFY(!mv::portanswers(QStringLiteral("no-such-host.invalid"), 3306, 2000)); }
 

@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int rowheight = 24;
+constexpr int rowheight = 22;
+// The report's 17 lines and a margin.
+constexpr int reportlines = 18;
 
 template <class Widget> Widget *rowwidget(QGroupBox &group, const char *name)
 {
@@ -40,7 +42,7 @@ QGroupBox *TdiagnoseForm::rowgroup(const char *name, const QString &caption)
 void TdiagnoseForm::buildcontrols()
 {
     setObjectName(QStringLiteral("diagnoseForm"));
-    resize(1000, 820);
+    resize(1000, 900);
 
     gpball = named<QGroupBox>(*this, QStringLiteral("gpball"));
     gpbfonctions = rowgroup("gpbfonctions", QStringLiteral("Fonctions"));
@@ -68,6 +70,7 @@ void TdiagnoseForm::buildcontrols()
 
     gpbaide = named<QGroupBox>(*this, QStringLiteral("gpbaide"));
     RichMemo1 = named<mv::ColourMemo>(*gpbaide, QStringLiteral("RichMemo1"));
+    RichMemo1->setMinimumHeight(RichMemo1->fontMetrics().lineSpacing() * reportlines);
     (new QVBoxLayout(gpbaide))->addWidget(RichMemo1);
 
     btndodiag = namedbutton(*this, QStringLiteral("btndodiag"));

@@ -134,6 +134,34 @@ private slots:
         QCOMPARE(statement.text.count('?') - prefixvalues, statement.values.size());
     }
 
+    // Names and passwords go through the client's escaping only; just the statements
+    // carrying the password are secret.
+    void accountstatements()
+    {
+        const SqlEscape marked = [](const QString &text) { return "<" + text + ">"; };
+        SqlStatements statements;
+        QCOMPARE(TMySQLSyntax::createuserstatements("u", "pw", "mirevolanta`x", marked, statements), 7);
+        SqlStatements more;
+        QCOMPARE(TMySQLSyntax::createadminstatements("u", "pw", marked, more), 4);
+        statements << more;
+        QCOMPARE(TMySQLSyntax::dropuserstatements("u", marked, more), 3);
+        QCOMPARE(more.takeFirst().text, QString("use `mysql`"));
+        statements << more;
+        for (int kind = 1; kind <= 4; ++kind)
+            statements << TMySQLSyntax::grantmysqltable("u", kind, true, marked)
+                       << TMySQLSyntax::grantmysqltable("u", kind, false, marked);
+        statements << TMySQLSyntax::renameuser("u", "u", marked);
+        int secret = 0;
+        for (const SqlStatement &statement : statements) {
+            QVERIFY2(statement.text.contains("'<u>'@'%'"), qPrintable(statement.text));
+            QCOMPARE(statement.secret, statement.text.contains("'<pw>'"));
+            QVERIFY(statement.values.isEmpty());
+            secret += statement.secret;
+        }
+        QCOMPARE(secret, 4);
+        QVERIFY(statements[2].text.contains("`mirevolanta``x`.`owners`"));
+    }
+
     void createtextshape()
     {
         const QString cameras = TMySQLSyntax::createcameras().text;
@@ -164,6 +192,28 @@ private slots:
         QFETCH(int, engine);
         const std::optional<TTableEngine> parsed = ::enginefromtext(text);
         QCOMPARE(parsed ? int(*parsed) : -1, engine);
+    }
+
+    void columnlength_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("length");
+        QTest::newRow("owners postcode") << int(TMysqlTable::owners) << "postcode" << 10;
+        QTest::newRow("owners town, any case") << int(TMysqlTable::owners) << "town" << 50;
+        QTest::newRow("testers town") << int(TMysqlTable::testers) << "Town" << 40;
+        QTest::newRow("protocols description") << int(TMysqlTable::protocols) << "description" << 200;
+        QTest::newRow("cameras modelandidbody") << int(TMysqlTable::cameras) << "modelandidbody" << 36;
+        QTest::newRow("key, not a text") << int(TMysqlTable::owners) << "idowner" << 0;
+        QTest::newRow("text without length") << int(TMysqlTable::cameras) << "comments" << 0;
+        QTest::newRow("no such column") << int(TMysqlTable::tests) << "street" << 0;
+    }
+    void columnlength()
+    {
+        QFETCH(int, table);
+        QFETCH(QString, column);
+        QFETCH(int, length);
+        QCOMPARE(::columnlength(TMysqlTable(table), column), length);
     }
 
     void sqldatesettings()
@@ -266,6 +316,10 @@ private slots:
 
     void tableinfo()
     {
+        QCOMPARE(TMySQLSyntax::pragmatableinfo("newresults").text, QString("PRAGMA table_info(newresults);"));
+        QCOMPARE(TMySQLSyntax::pragmatablecolumns("newresults").text, QString("PRAGMA table_info(newresults);"));
+        QCOMPARE(TMySQLSyntax::pragmatableinfo("new\"results); DROP TABLE newresults;--").text,
+                 QString("PRAGMA table_info(\"new\"\"results); DROP TABLE newresults;--\");"));
         QSqlQuery info = run(TMySQLSyntax::pragmatableinfo("newresults"));
         QStringList columns;
         while (info.next())

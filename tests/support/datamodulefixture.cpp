@@ -97,10 +97,11 @@ mv::DbConnection &DataModuleFixture::connection()
 
 bool DataModuleFixture::connect() { return mode == 56 ? module->connect56() : module->connect57(); }
 
-bool DataModuleFixture::connectas(const ScratchAccount &account)
+bool DataModuleFixture::connectas(const QString &user, const QString &password)
 {
-    settings.user = account.user;
-    settings.password = account.password;
+    connection().disconnect();
+    settings.user = user;
+    settings.password = password;
     return connect();
 }
 
@@ -121,4 +122,12 @@ int DataModuleFixture::count(const QString &table, const QString &condition) con
     if (!query.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, condition)) || !query.next())
         return -1;
     return query.value(0).toInt();
+}
+
+bool DataModuleFixture::killsession()
+{
+    QSqlQuery session(connection().database());
+    if (!session.exec("SELECT CONNECTION_ID()") || !session.next())
+        return false;
+    return scratch.exec(QStringLiteral("KILL %1").arg(session.value(0).toLongLong()));
 }

@@ -24,14 +24,16 @@ public:
     bool filltables();
     // Connects the connection of the mode with the stored settings.
     bool connect();
-    // Connects the connection of the mode as the account instead of the admin.
-    bool connectas(const ScratchAccount &account);
+    // Connects the connection of the mode anew as the account instead of the admin.
+    bool connectas(const QString &user, const QString &password);
     // The five tables with their rows, and connected.
     bool filledandconnected() { return createtables() && filltables() && connect(); }
     mv::DbConnection &connection();
     // The names "show tables" gives on the mode's connection query.
     QStringList showtables();
     int count(const QString &table, const QString &condition) const;
+    // Ends the server session of the mode's connection, as a lost network would.
+    bool killsession();
 
     ScratchDatabase scratch;
     TInitData settings;

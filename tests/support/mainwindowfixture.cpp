@@ -2,6 +2,7 @@
 
 #include "connectstate.h"
 #include "dataaccess.h"
+#include "diagnoserows.h"
 #include "formats.h"
 #include "mainform.h"
 #include "mainprogram.h"
@@ -147,4 +148,6 @@ void resetmainwindowstate()
     itestcountedits = 0;
     interfacetestruns = 0;
     resetwindowclassflags();
+    diagresults.fill(-1);
+    mysqlserverup = false;
 }

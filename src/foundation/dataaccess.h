@@ -12,6 +12,7 @@
 #include "sql.h"
 
 #include <QObject>
+#include <QSqlRecord>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -90,6 +91,11 @@ public:
 
     // The connection of the MySQL version mode (5.7 before 5.6); none without a mode.
     mv::DbConnection *modeconnection();
+    // The server's lists on the mode connection (dataaccessshow.cpp): the first column
+    // of every row of a "show" statement, run on the connection's own query.
+    QStringList shownames(const QString &statement);
+    // The mode connection closed and opened again on the database.
+    void reconnectdatabase(const QString &database);
 
     // Binding: 0 cameras, 1 testers, 2 tests, 3 protocols, 4 owners, 5 special.
     void setqueryconnection(int index);
@@ -102,6 +108,8 @@ public:
     void serverversion(QString &text);
     int mysqlcolumnsize(const QString &table, const QString &column, const QString &schema);
     int mysqlcolumncount(const QString &table, const QString &schema);
+    // The columns of a table of the connected database, no row read.
+    QSqlRecord mysqltablecolumns(const QString &table);
     int counttestsprotocol(int idprotocol);
     int counttestsprotocolcamera(int idprotocol, const QString &modelandidbody);
     int countprotocols();
@@ -186,6 +194,7 @@ public:
 
 private:
     mv::DbQuery *query(int index) const;
+    mv::DbQuery *modeconnectquery();
     mv::DbConnection *openconnection();
     bool connectmode(mv::DbConnection &connection);
     bool connectwithprompt(mv::DbConnection &connection);

@@ -22,6 +22,7 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnuconnectionparams", &TMainform::mnuconnectionparamsClick},
         {"mnuowners", &TMainform::mnuownersClick},
         {"mnutesters", &TMainform::mnutestersClick},
         {"mnuprotocoles", &TMainform::mnuprotocolesClick},
@@ -35,6 +36,7 @@ void TMainform::bindcommands()
         {"mnucolalert", &TMainform::mnucolalertClick},
         {"mnucolproblem", &TMainform::mnucolproblemClick},
         {"mnuabout", &TMainform::mnuaboutClick},
+        {"mnudiagnostic", &TMainform::mnudiagnosticClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

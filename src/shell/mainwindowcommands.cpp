@@ -1,9 +1,13 @@
-// Main window commands that open a window, show it modally and free it.
+// Main window commands that open a window, show it modally and free it (the
+// diagnostic frees itself).
+
+#include "mainform.h"
 
 #include "about.h"
 #include "camerasform.h"
 #include "colorsform.h"
-#include "mainform.h"
+#include "connect.h"
+#include "diagnose.h"
 #include "mainstate.h"
 #include "maintestrecords.h"
 #include "modal.h"
@@ -20,6 +24,14 @@ void TMainform::mnustdtestformClick()
     const auto freerecord = qScopeGuard([] { freetestinfo(); });
     Tstdtestfrm form(this, exemd5);
     form.initform();
+    mv::showmodal(form);
+}
+
+void TMainform::mnuconnectionparamsClick()
+{
+    Tconnectionform form(*this);
+    connectionform = &form;
+    const auto forget = qScopeGuard([] { connectionform = nullptr; });
     mv::showmodal(form);
 }
 
@@ -68,4 +80,10 @@ void TMainform::mnuaboutClick()
     aboutform = &box;
     const auto forget = qScopeGuard([] { aboutform = nullptr; });
     mv::showmodal(box);
+}
+
+void TMainform::mnudiagnosticClick()
+{
+    auto *form = new TdiagnoseForm(this);
+    mv::showmodal(*form);
 }

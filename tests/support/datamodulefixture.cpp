@@ -55,7 +55,7 @@ DataModuleFixture::~DataModuleFixture()
     resetstate();
 }
 
-bool DataModuleFixture::createtables(TTableEngine engine)
+bool createcataloguetables(const ScratchDatabase &scratch, TTableEngine engine)
 {
     const TTableEngine before = tableengine;
     tableengine = engine;
@@ -67,6 +67,8 @@ bool DataModuleFixture::createtables(TTableEngine engine)
     tableengine = before;
     return made;
 }
+
+bool DataModuleFixture::createtables(TTableEngine engine) { return createcataloguetables(scratch, engine); }
 
 bool DataModuleFixture::filltables()
 {

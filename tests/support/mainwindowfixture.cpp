@@ -1,6 +1,8 @@
 #include "mainwindowfixture.h"
 
+#include "connectstate.h"
 #include "dataaccess.h"
+#include "diagnoserows.h"
 #include "formats.h"
 #include "mainform.h"
 #include "mainprogram.h"
@@ -13,6 +15,32 @@
 
 #include <QDir>
 #include <QFile>
+
+namespace {
+
+// The connection window's values: its unit's, and those the main window's unit keeps
+// for it.
+void resetconnectionstate()
+{
+    lasthost.clear();
+    lastuser.clear();
+    lastpassword.clear();
+    lastport.clear();
+    serveraccount.clear();
+    connmemotext.clear();
+    connbtnstates = TConnButtonStates{};
+    connectionform = nullptr;
+    connectionformopen = false;
+    connecteduser.clear();
+    connectedhost.clear();
+    connecteddatabase.clear();
+    restoringfromini = false;
+    bincache.clear();
+    connstate56.fill(0);
+    connstate57.fill(0);
+}
+
+} // namespace
 
 MainWindowFixture::MainWindowFixture() : previousfolder(QDir::currentPath())
 {
@@ -102,6 +130,7 @@ void resetmainwindowstate()
     formatsettings = TFormatSettings{};
     exemd5.clear();
     connformshown = false;
+    resetconnectionstate();
     iniloads = 0;
     timerticks = 0;
     databasestate.clear();
@@ -119,4 +148,6 @@ void resetmainwindowstate()
     itestcountedits = 0;
     interfacetestruns = 0;
     resetwindowclassflags();
+    diagresults.fill(-1);
+    mysqlserverup = false;
 }

@@ -19,3 +19,5 @@ inline bool connformshown = false;
 inline int iniloads = 0;
 // Ticks of the keep-alive timer since start.
 inline int timerticks = 0;
+// The test unit last typed for the direct xy file in this run.
+inline QString directxyunit;

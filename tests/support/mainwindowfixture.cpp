@@ -8,6 +8,7 @@
 #include "mainstates.h"
 #include "protocolform.h"
 #include "settingsfixture.h"
+#include "speciallog.h"
 #include "sqliteaccess.h"
 
 #include <QDir>
@@ -115,4 +116,8 @@ void resetmainwindowstate()
     itestcountedits = 0;
     interfacetestruns = 0;
     resetwindowclassflags();
+    builddatabase = QStringLiteral("testmirevolantab");
+    tableengine = TTableEngine::myisam;
+    directxyunit.clear();
+    speciallogpath.clear();
 }

@@ -12,6 +12,7 @@
 #include "numbers.h"
 #include "sqldriver.h"
 #include "sqliteaccessmatching.h"
+#include "sqliteaccessschema.h"
 #include "maintestrecords.h"
 #include "utilities.h"
 
@@ -28,13 +29,6 @@ const QString inserttrace = QStringLiteral("case proto-10 : in insert_testunit o
 const QString matchtrace = QStringLiteral("case proto-12 : in retrievetestunitwresults of sqliteaccess");
 const QString unitalias = QStringLiteral("TUN");
 const QString cameraalias = QStringLiteral("CAM");
-
-// Speed lookups and indexes: no row or column of the table changes.
-const QString indexes[] = {
-    QStringLiteral("CREATE INDEX IF NOT EXISTS mv_newresults_testunit ON newresults (testunit, protocole)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS mv_newresults_protocole"
-                   " ON newresults (protocole, camera, testunit)"),
-};
 
 int storedprotocol(int protocol) { return protocol == Pk99 ? Pk1 : protocol; }
 
@@ -151,10 +145,11 @@ int TDataModule2::opensqlitedb()
     return 0;
 }
 
-// A file that cannot take an index (read-only) is still used, only slower.
+// Speed lookups and indexes: no row or column of the table changes. A file that
+// cannot take an index (read-only) is still used, only slower.
 void TDataModule2::createindexes()
 {
-    for (const QString &index : indexes) {
+    for (const QString &index : newresultsindexes()) {
         try {
             results.execute({index, {}});
         } catch (const EDatabaseError &) {
@@ -226,14 +221,19 @@ bool TDataModule2::insert_testunit(int testunit, const QList<TUnitSpeed> &speeds
         return false;
     try {
         results.starttransaction();
-        for (const TUnitSpeed &speed : speeds)
-            results.execute(TMySQLSyntax::insertnewresult(newresultrow(testunit, speed)));
+        insertunitrows(results, testunit, speeds);
     } catch (const EDatabaseError &e) {
         results.rollback();
         showdatabaseerror(e.error, QStringLiteral("Erreur de sauvegarde des données"));
         return false;
     }
     return commitresults();
+}
+
+void TDataModule2::insertunitrows(TSQLiteSet &set, int testunit, const QList<TUnitSpeed> &speeds)
+{
+    for (const TUnitSpeed &speed : speeds)
+        set.execute(TMySQLSyntax::insertnewresult(newresultrow(testunit, speed)));
 }
 
 bool TDataModule2::savemeasured(const QString &inrange, int testunit, float measured, float nominal)
@@ -416,11 +416,16 @@ int TDataModule2::listtestunitcameras(int protocol, QString &cameras)
     return int(rows.size());
 }
 
-// Counted by SQLite rather than row by row: the same number, without reading the rows.
 int TDataModule2::countresults()
 {
     connectresults();
-    return results.rows({QStringLiteral("SELECT count(*) FROM newresults"), {}}).value(0).value(0).toInt();
+    return countrows(results);
+}
+
+// Counted by SQLite rather than row by row: the same number, without reading the rows.
+int TDataModule2::countrows(TSQLiteSet &set)
+{
+    return set.rows({QStringLiteral("SELECT count(*) FROM newresults"), {}}).value(0).value(0).toInt();
 }
 
 namespace {
@@ -462,4 +467,5 @@ void resetsqliteaccessstate()
         resultvalues(protocol).clear();
     }
     matchprotocolid = 0;
+    rebuilddbname.clear();
 }

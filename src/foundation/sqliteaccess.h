@@ -144,8 +144,48 @@ public:
     int listtestunitcameras(int protocol, QString &cameras);
     int countresults();
 
+    // Rebuild copies (sqliteaccessrebuild.cpp). A new copy "dbmirevolanta-rebuild-"
+    // + the millisecond time stamp of now + ".sqlite" in the run folder, with the table,
+    // its unique index and the store's indexes; the rebuild set and rebuilddbname move
+    // to it once it is complete. False when a file of that name is there (silently)
+    // or the copy cannot be made (after a message).
+    bool createrebuilddb();
+    // The rows of a unit for testinfo's protocol (11 stored as 1) on the rebuild set,
+    // its transaction started and left open; false, nothing inserted, for a protocol
+    // outside 1..11. Database errors reach the caller.
+    bool insert_testunit_rebuild(int testunit, const QList<TUnitSpeed> &speeds);
+    // One speed's value and code on the rebuild set, in its open transaction; false
+    // when no row of the unit has that nominal time.
+    bool savemeasured_rebuild(const QString &inrange, int testunit, float measured, float nominal);
+    // Commits the rebuild set's transaction when it is active (as commitresults).
+    bool commitrebuild();
+    // The rows of the current rebuild copy.
+    int countrebuildresults();
+
+    // The special set on the main database (sqliteaccessspecial.cpp).
+    // Adds the first field of every row, as a decimal integer, to the list; true.
+    bool specialquerylist(const SqlStatement &statement, QStringList &list);
+    // The first field of the first row as an integer.
+    int counttestunitrecords(const SqlStatement &statement);
+    int countunmeasuredrecords(const SqlStatement &statement);
+    // Starts the special transaction, an active results transaction committed first:
+    // the special BEGIN IMMEDIATE would wait on its lock.
+    void beginspecial();
+    // Runs a changing statement: the rows it changed. Outside a special transaction it
+    // makes one of its own and commits it (0 when the commit fails); inside one begun
+    // already it leaves the commit to that transaction's owner.
+    int specialexec(const SqlStatement &statement);
+    // The number of columns of a table of the main database; 0 for no such table.
+    int sqlitecolumncount(const QString &table);
+    // The declared length of a column (declaredcharsize); -1 when the table has no
+    // column of exactly that name.
+    int sqlitecolumnsize(const QString &table, const QString &column);
+
 private:
     bool commit(TSQLiteSet &set);
+    void insertunitrows(TSQLiteSet &set, int testunit, const QList<TUnitSpeed> &speeds);
+    int countrows(TSQLiteSet &set);
+    int specialcount(const SqlStatement &statement);
     int changeinresults(const SqlStatement &statement);
     QList<int> searchunits(const TTestUnitSearch &search);
     QList<double> storedmeasures(int protocol, int testunit);
@@ -170,6 +210,12 @@ inline qint32 matchprotocolid = 0;
 // (empty for a speed without value).
 inline QStringList resultvalues1, resultvalues2, resultvalues3, resultvalues4, resultvalues5,
     resultvalues6, resultvalues7, resultvalues8, resultvalues9, resultvalues10;
+// The full path of the last rebuild copy made in this run; empty before.
+inline QString rebuilddbname;
+// The length of a declared type that holds "CHAR(": the integer up to the next ")"
+// (0 when it is none, -1 when there is no ")"); 0 for a type without "CHAR(".
+int declaredcharsize(const QString &declaredtype);
+
 // How far a stored nominal time may be from a window's nominal text.
 inline constexpr float nominalepsilon = 0.01f;
 

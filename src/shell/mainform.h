@@ -81,6 +81,16 @@ private:
 
     // Commands that open a window.
     void mnustdtestformClick();
+    void mnucolinrangeClick();
+    void mnucolalertClick();
+    void mnucolproblemClick();
+    void showcolorform(qint32 kind);
+    void mnuaboutClick();
+
+    // Local store commands.
+    void mnustructureClick();
+    void mnudatarebuildClick();
+    void mnucleansqliteClick();
 
     // The Auto-tests commands; the auto-test's type comes from the item clicked.
     void mnuchkprotocols1Click();

@@ -22,6 +22,9 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnustructure", &TMainform::mnustructureClick},
+        {"mnudatarebuild", &TMainform::mnudatarebuildClick},
+        {"mnucleansqlite", &TMainform::mnucleansqliteClick},
         {"mnuchkprotocols1", &TMainform::mnuchkprotocols1Click},
         {"mnutestinterface", &TMainform::mnutestinterfaceClick},
         {"mnuconnection", &TMainform::mnuconnectionClick},
@@ -39,6 +42,10 @@ void TMainform::bindcommands()
         {"mnuMysqlengine", &TMainform::mnuMysqlengineClick},
         {"mnudirectxy", &TMainform::mnudirectxyClick},
         {"mnuchecklog", &TMainform::mnuchecklogClick},
+        {"mnucolinrange", &TMainform::mnucolinrangeClick},
+        {"mnucolalert", &TMainform::mnucolalertClick},
+        {"mnucolproblem", &TMainform::mnucolproblemClick},
+        {"mnuabout", &TMainform::mnuaboutClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

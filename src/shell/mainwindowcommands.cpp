@@ -1,5 +1,7 @@
 // Main window commands that open a window, show it modally and free it.
 
+#include "about.h"
+#include "colorsform.h"
 #include "mainform.h"
 #include "mainstate.h"
 #include "maintestrecords.h"
@@ -15,4 +17,27 @@ void TMainform::mnustdtestformClick()
     Tstdtestfrm form(this, exemd5);
     form.initform();
     mv::showmodal(form);
+}
+
+void TMainform::mnucolinrangeClick() { showcolorform(0); }
+
+void TMainform::mnucolalertClick() { showcolorform(1); }
+
+void TMainform::mnucolproblemClick() { showcolorform(2); }
+
+void TMainform::showcolorform(qint32 kind)
+{
+    TColorform form(this);
+    Colorform = &form;
+    const auto forget = qScopeGuard([] { Colorform = nullptr; });
+    form.setkind(kind);
+    mv::showmodal(form);
+}
+
+void TMainform::mnuaboutClick()
+{
+    TAboutForm box(this);
+    aboutform = &box;
+    const auto forget = qScopeGuard([] { aboutform = nullptr; });
+    mv::showmodal(box);
 }

@@ -139,6 +139,8 @@ void TProtocolform<Kind>::initform(quint8 mode, const QString &place, const QStr
         analyseresultfield(resultstring);
     if (mode == 250)
         fillrecordfields(resultstring);
+    if (mode == 251)
+        updatesqliterebuild();
     if (mode == 250 || mode == 251)
         return;
     showchartrange();

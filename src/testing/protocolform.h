@@ -82,6 +82,12 @@ public:
     void fillrecordfields(const QString &resultstring);
     void analyseresultfield(const QString &resultstring);
 
+    // The speeds of the window's tables, as a new test unit stores them.
+    QList<TUnitSpeed> windowspeeds() const;
+    // The result edits recorded into the unit of testinfo in the rebuild copy, each
+    // speed in the copy's open transaction; reported as the recording button does.
+    void updatesqliterebuild();
+
     // The self-tests, run on a window that is never shown. The protocol self-check of
     // the speed tables and the shown bands gives the four anomaly counts and 0 when
     // all are 0, else the number of the highest check that counted (4, 3, 2 or 1).
@@ -129,7 +135,6 @@ private:
     // Test units
     void searchstoredunits(const TTestUnitSearch &search);
     void createtestunit(const QString &camerafilter);
-    QList<TUnitSpeed> windowspeeds() const;
     void listsearchedunits();
     void liststoredunits();
     void selectrestoredunit();
@@ -139,7 +144,8 @@ private:
     void setresultedits(quint32 textcolour);
     QList<TMeasuredValue> measuredvalues();
     bool testunitstored();
-    void reportrecording(qint32 updated);
+    // "records updated  : k/N", or the log line instead when logged.
+    void reportrecording(qint32 updated, bool logged);
     void reportselfcheck();
     // Self-tests
     qint32 countevanomalies();

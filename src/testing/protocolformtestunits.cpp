@@ -312,11 +312,28 @@ template <class Kind> void TProtocolform<Kind>::btnsqliteClick()
                         mv::MessageKind::Error);
         return;
     }
-    reportrecording(recording.updated);
+    reportrecording(recording.updated, traits.protocol == 1 && initdata->verbose);
     this->setnbmodified(0);
     this->setnbdisplayed(0);
     this->settestunitcreated(false);
     Kind::btnsqliteClick();
+}
+
+// Into the rebuild copy every window reports as the recording of protocol 1 does.
+template <class Kind> void TProtocolform<Kind>::updatesqliterebuild()
+{
+    if (this->nbmodified == 0) {
+        mv::showmessage(msgtext(160));
+        return;
+    }
+    qint32 updated = 0;
+    for (const TMeasuredValue &value : measuredvalues())
+        if (DataModule2->savemeasured_rebuild(value.inrange, testinfo->gettestunit(), value.measured,
+                                              value.nominal))
+            ++updated;
+    reportrecording(updated, initdata->verbose);
+    this->setnbmodified(0);
+    this->settestunitcreated(false);
 }
 
 // Every result edit in row order with its code and nominal time; an empty edit is 0,
@@ -345,11 +362,11 @@ template <class Kind> bool TProtocolform<Kind>::testunitstored()
     return unit > 0 && DataModule2->loadtestheader(traits.protocol, header, unit).has_value();
 }
 
-template <class Kind> void TProtocolform<Kind>::reportrecording(qint32 updated)
+template <class Kind> void TProtocolform<Kind>::reportrecording(qint32 updated, bool logged)
 {
     const QString ratio = updatedtext(updated, this->speedcount());
-    if (traits.protocol == 1 && initdata->verbose)
-        writemainlog(datetimetext(mv::now()) + " : records updated for P1 : " + ratio);
+    if (logged)
+        writemainlog(datetimetext(mv::now()) + " : records updated for " + logtag + " : " + ratio);
     else
         mv::showmessage("records updated  : " + ratio);
 }
@@ -368,9 +385,13 @@ template void TProtocolform<TStdProtocolform>::cbtestunitschange();
 template void TProtocolform<TStdProtocolform>::btnnewtestClick();
 template void TProtocolform<TStdProtocolform>::btnsqliteClick();
 template void TProtocolform<TStdProtocolform>::FormClose();
+template QList<TUnitSpeed> TProtocolform<TStdProtocolform>::windowspeeds() const;
+template void TProtocolform<TStdProtocolform>::updatesqliterebuild();
 template void TProtocolform<TExtprotocolform>::searchstoredunits(const TTestUnitSearch &);
 template void TProtocolform<TExtprotocolform>::inittest();
 template void TProtocolform<TExtprotocolform>::cbtestunitschange();
 template void TProtocolform<TExtprotocolform>::btnnewtestClick();
 template void TProtocolform<TExtprotocolform>::btnsqliteClick();
 template void TProtocolform<TExtprotocolform>::FormClose();
+template QList<TUnitSpeed> TProtocolform<TExtprotocolform>::windowspeeds() const;
+template void TProtocolform<TExtprotocolform>::updatesqliterebuild();

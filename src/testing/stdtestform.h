@@ -14,12 +14,16 @@
 #include <QDateTime>
 #include <QDialog>
 
+#include <array>
+#include <memory>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class TForminterface;
 
 // Each missing catalogue file is reported once per program run.
 inline bool testersfilereported = false;
@@ -64,6 +68,14 @@ public:
     // The protocol of row n - 1 into the test record (id n); 99 or n <= 0: the default
     // protocol (id 1). While the local store is rebuilt, only the number is stored.
     void setprotocol(int n);
+
+    // One stored test into the rebuild copy (stdtestformrebuild.cpp): the window of
+    // protocolno, hidden, filled from currenttestresult's string, its unit (testinfo's)
+    // inserted and its values saved in the copy's open transaction, which the caller
+    // commits; nothing for a protocol outside 1..11 (11 is served by protocol 1's).
+    // The form keeps one window per protocol for all its tests: initform sets anew all
+    // that the rows are made of.
+    void cover_insert_testunit();
 
     // The self-test drivers: each runs one routine in the window of protocol 1 .. 10
     // (0: of every protocol in turn), created with this form as owner and freed after.
@@ -131,6 +143,9 @@ private:
     void logmissingfield(int code);
     // mstimestamp of now followed by the text.
     void logevent(const QString &text);
+
+    // The windows of the rebuild, one per protocol (TKeptprotocolwindows).
+    std::array<std::unique_ptr<TForminterface>, 10> rebuildwindows;
 
     QDateTime testdate;  // null until the first timer tick
     bool readyswitch = false;

@@ -105,7 +105,8 @@ void resetmainwindowstate()
     iniloads = 0;
     timerticks = 0;
     databasestate.clear();
-    sqliteinuse = false;
+    resetsqliteaccessstate();
+    rebuildrunning = false;
     serverstate.clear();
     currentdatabase.clear();
     tablespresent = QStringList(tablenames.size(), QString());

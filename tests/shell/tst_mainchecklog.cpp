@@ -23,63 +23,65 @@ void writesealedlog(const QString &folder)
     sealspeciallog();
 }
 
+// What the command shows on the started program.
+QStringList checklog(MainWindowFixture &fixture)
+{
+    fixture.dialogs.clear();
+    Mainform->menuitem("mnuchecklog")->trigger();
+    return fixture.dialogs.messages();
+}
+
 } // namespace
 
 class TestMainCheckLog : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        fixture = std::make_unique<MainWindowFixture>();
-        fixture->start();
-        fixture->dialogs.clear();
-    }
-    void cleanup() { fixture.reset(); }
-
     void sealed()
     {
+        MainWindowFixture fixture;
+        fixture.start();
         QTemporaryDir folder;
         writesealedlog(folder.path() + '/');
-        Mainform->menuitem("mnuchecklog")->trigger();
-        QCOMPARE(fixture->dialogs.messages(), QStringList{"special log file is ok"});
+        QCOMPARE(checklog(fixture), QStringList{"special log file is ok"});
     }
 
     // The seal of the edited lines would make the edit pass: it is never shown.
     void edited()
     {
+        MainWindowFixture fixture;
+        fixture.start();
         QTemporaryDir folder;
         writesealedlog(folder.path() + '/');
         QStringList lines = filelines(speciallogpath);
         lines[1] = "second line, edited";
         writefile(speciallogpath, (lines.join('\n') + '\n').toUtf8());
-        Mainform->menuitem("mnuchecklog")->trigger();
-        QCOMPARE(fixture->dialogs.messages(), QStringList{"special log file is not correct"});
+        const QStringList shown = checklog(fixture);
+        QCOMPARE(shown, QStringList{"special log file is not correct"});
         const QString joined = lines.join(';');
         const QString editedseal = speciallogseal(joined.left(joined.indexOf(';' + sealmark)));
-        for (const QString &text : fixture->dialogs.messages())
+        for (const QString &text : shown)
             QVERIFY(!text.contains(editedseal));
     }
 
     void missing()
     {
+        MainWindowFixture fixture;
+        fixture.start();
         QTemporaryDir folder;
         speciallogpath = folder.filePath("special_log.txt");
-        Mainform->menuitem("mnuchecklog")->trigger();
-        QCOMPARE(fixture->dialogs.messages(), QStringList{"file special_log does not exist"});
+        QCOMPARE(checklog(fixture), QStringList{"file special_log does not exist"});
     }
 
     // The program folder is shared by the runs of this program: only the path is
     // looked at.
     void pathwhennoneisset()
     {
+        MainWindowFixture fixture;
+        fixture.start();
         speciallogpath.clear();
-        Mainform->menuitem("mnuchecklog")->trigger();
+        QCOMPARE(checklog(fixture).size(), 1);
         QCOMPARE(speciallogpath, speciallogfolder() + "special_log.txt");
-        QCOMPARE(fixture->dialogs.messages().size(), 1);
     }
-
-private:
-    std::unique_ptr<MainWindowFixture> fixture;
 };
 
 QTEST_MAIN(TestMainCheckLog)

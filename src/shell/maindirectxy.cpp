@@ -5,7 +5,6 @@
 #include "dialogs.h"
 #include "mainaskinput.h"
 #include "mainstate.h"
-#include "mainstates.h"
 #include "msgcatalog.h"
 #include "resultchartrows.h"
 #include "resultchartxyfile.h"

@@ -111,6 +111,7 @@ private:
     void mnumyisamClick();
     void mnuinnodbClick();
     // Settings asked in an input box.
+    void mnutoleranceClick();
     void mnuMysqldatabaseClick();
     void mnuMysqlengineClick();
     // The xy file of a stored test unit, and the special log's seal.

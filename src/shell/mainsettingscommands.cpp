@@ -38,6 +38,7 @@ void TMainform::bindcommands()
         {"mnupopulateprotocolstable", &TMainform::mnupopulateprotocolstableClick},
         {"mnumyisam", &TMainform::mnumyisamClick},
         {"mnuinnodb", &TMainform::mnuinnodbClick},
+        {"mnutolerance", &TMainform::mnutoleranceClick},
         {"mnuMysqldatabase", &TMainform::mnuMysqldatabaseClick},
         {"mnuMysqlengine", &TMainform::mnuMysqlengineClick},
         {"mnudirectxy", &TMainform::mnudirectxyClick},

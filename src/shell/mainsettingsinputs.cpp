@@ -1,12 +1,30 @@
-// The settings commands that ask their value in an input box: the database and the
-// storage engine the table-building commands use.
+// The settings commands that ask their value in an input box: the tolerance, and the
+// database and the storage engine the table-building commands use.
 
 #include "mainform.h"
 
 #include "dialogs.h"
 #include "mainaskinput.h"
+#include "mainsettings.h"
 #include "msgcatalog.h"
+#include "numbers.h"
 #include "sql.h"
+
+// A tolerance out of range or not a number is asked again as it was typed.
+void TMainform::mnutoleranceClick()
+{
+    QString text = mv::generaltext(initdata->tolerance, 15);
+    askuntiltaken(msgtext(78), msgtext(79), text, TReopen::withtyped,
+                  [](const QString &typed) -> std::optional<TResumeQuestion> {
+                      const std::optional<double> value = mv::parsedecimal(typed);
+                      if (!value)
+                          return badinput();
+                      if (*value < 0 || *value > 10)
+                          return TResumeQuestion{msgtext(134), msgtext(133), mv::MessageKind::Warning};
+                      initdata->settolerance(float(*value));
+                      return std::nullopt;
+                  });
+}
 
 // The warning about the program's own database changes nothing: the name is taken.
 void TMainform::mnuMysqldatabaseClick()

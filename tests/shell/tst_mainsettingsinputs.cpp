@@ -2,6 +2,7 @@
 // what each box opens with, what is taken, and the questions a bad entry brings.
 
 #include "mainform.h"
+#include "mainsettings.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
 #include "sql.h"
@@ -35,6 +36,53 @@ private slots:
         fixture->dialogs.clear();
     }
     void cleanup() { fixture.reset(); }
+
+    // A value out of range asks again with the text typed; so does a text that is not a
+    // number, whatever the locale's decimal separator.
+    void tolerance_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QList<int>>("questions");  // 134 out of range, 71 not a number
+        QTest::addColumn<float>("tolerance");       // 4.5 before
+        QTest::newRow("10 taken") << QStringList{"10"} << "" << QList<int>{} << 10.0f;
+        QTest::newRow("0 taken") << QStringList{"0"} << "" << QList<int>{} << 0.0f;
+        QTest::newRow("a fraction taken") << QStringList{"7.25"} << "" << QList<int>{} << 7.25f;
+        QTest::newRow("10.5, No") << QStringList{"10.5"} << "N" << QList<int>{134} << 4.5f;
+        QTest::newRow("10.5, Yes, then 3") << QStringList{"10.5", "3"} << "Y" << QList<int>{134} << 3.0f;
+        QTest::newRow("below 0, Yes, cancelled") << QStringList{"-0.5", cancel} << "Y" << QList<int>{134} << 4.5f;
+        QTest::newRow("abc, No") << QStringList{"abc"} << "N" << QList<int>{71} << 4.5f;
+        QTest::newRow("a decimal comma, Yes, then 2.5")
+            << QStringList{"2,5", "2.5"} << "Y" << QList<int>{71} << 2.5f;
+        QTest::newRow("abc, Yes, 11, No") << QStringList{"abc", "11"} << "YN" << QList<int>{71, 134} << 4.5f;
+        QTest::newRow("cancelled") << QStringList{cancel} << "" << QList<int>{} << 4.5f;
+    }
+    void tolerance()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, answers);
+        QFETCH(QList<int>, questions);
+        QFETCH(float, tolerance);
+        initdata->settolerance(4.5f);
+        script(fixture->dialogs, inputs, answers);
+        Mainform->menuitem("mnutolerance")->trigger();
+        QCOMPARE(fixture->dialogs.inputcaptions, QStringList(inputs.size(), msgtext(78)));
+        QCOMPARE(fixture->dialogs.prompts, QStringList(inputs.size(), msgtext(79)));
+        // Asked again with the text typed before.
+        QCOMPARE(fixture->dialogs.inputtexts, QStringList{"4.5"} + inputs.mid(0, inputs.size() - 1));
+        QStringList texts;
+        QStringList captions;
+        for (int number : questions) {
+            texts << msgtext(number);
+            captions << (number == 134 ? msgtext(133) : QString());
+        }
+        QCOMPARE(fixture->dialogs.questions, texts);
+        QCOMPARE(fixture->dialogs.questioncaptions, captions);
+        QCOMPARE(fixture->dialogs.questionkinds, QList<mv::MessageKind>(questions.size(), mv::MessageKind::Warning));
+        QCOMPARE(fixture->dialogs.unanswered, 0);
+        QCOMPARE(initdata->tolerance, tolerance);
+        QVERIFY(fixture->filecontent("mirevolanta.ini").contains("tolerance=" + QByteArray::number(tolerance)));
+    }
 
     void creationdatabase_data()
     {

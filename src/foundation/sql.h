@@ -12,12 +12,16 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
 
 using SqlStatement = mv::DbStatement;
 using SqlStatements = QList<SqlStatement>;
+// A text as the database client escapes it for a string literal, without the quotes.
+// Account statements take user names, hosts and passwords only through it.
+using SqlEscape = std::function<QString(const QString &)>;
 
 // Runs the statement on the query (mv::execbound); false on a database error.
 bool execstatement(QSqlQuery &query, const SqlStatement &statement);
@@ -219,6 +223,18 @@ public:
                                      const QString &db, SqlStatements &list);
     // The account text split at its first "@" (host "%" without one), and its count.
     static SqlStatement countuserhost(const QString &account, QString &user, QString &host);
+
+    // Account statements (sqlaccounts.cpp), always for the user at host "%". Those
+    // carrying the password are secret.
+    static int createuserstatements(const QString &user, const QString &password, const QString &db,
+                                    const SqlEscape &escape, SqlStatements &list);
+    static int createadminstatements(const QString &user, const QString &password, const SqlEscape &escape,
+                                     SqlStatements &list);
+    // Kind 1 mysql.user, 2 mysql.host, 3 mysql.db, 4 mysql.tables_priv; a grant that
+    // is not plain adds writing mysql.db and the grant option.
+    static SqlStatement grantmysqltable(const QString &user, int kind, bool plain, const SqlEscape &escape);
+    static int dropuserstatements(const QString &user, const SqlEscape &escape, SqlStatements &list);
+    static SqlStatement renameuser(const QString &oldname, const QString &newname, const SqlEscape &escape);
 };
 
 // The program-wide catalogue; it exists from the start, before any connection.

@@ -134,6 +134,34 @@ private slots:
         QCOMPARE(statement.text.count('?') - prefixvalues, statement.values.size());
     }
 
+    // Names and passwords go through the client's escaping only; just the statements
+    // carrying the password are secret.
+    void accountstatements()
+    {
+        const SqlEscape marked = [](const QString &text) { return "<" + text + ">"; };
+        SqlStatements statements;
+        QCOMPARE(TMySQLSyntax::createuserstatements("u", "pw", "mirevolanta`x", marked, statements), 7);
+        SqlStatements more;
+        QCOMPARE(TMySQLSyntax::createadminstatements("u", "pw", marked, more), 4);
+        statements << more;
+        QCOMPARE(TMySQLSyntax::dropuserstatements("u", marked, more), 3);
+        QCOMPARE(more.takeFirst().text, QString("use `mysql`"));
+        statements << more;
+        for (int kind = 1; kind <= 4; ++kind)
+            statements << TMySQLSyntax::grantmysqltable("u", kind, true, marked)
+                       << TMySQLSyntax::grantmysqltable("u", kind, false, marked);
+        statements << TMySQLSyntax::renameuser("u", "u", marked);
+        int secret = 0;
+        for (const SqlStatement &statement : statements) {
+            QVERIFY2(statement.text.contains("'<u>'@'%'"), qPrintable(statement.text));
+            QCOMPARE(statement.secret, statement.text.contains("'<pw>'"));
+            QVERIFY(statement.values.isEmpty());
+            secret += statement.secret;
+        }
+        QCOMPARE(secret, 4);
+        QVERIFY(statements[2].text.contains("`mirevolanta``x`.`owners`"));
+    }
+
     void createtextshape()
     {
         const QString cameras = TMySQLSyntax::createcameras().text;

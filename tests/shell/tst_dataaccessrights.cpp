@@ -2,7 +2,7 @@
 // grant tables on the admin connection and on the account's own connection.
 
 #include "dataaccessrights.h"
-#include "datamodulefixture.h"
+#include "grantedmodule.h"
 
 #include <QtTest>
 
@@ -67,14 +67,10 @@ private slots:
         QFETCH(int, score);
         QFETCH(QStringList, flags);
         REQUIRE_SANDBOX(server);
-        DataModuleFixture fixture(server, mode, "mirevolanta");
-        QVERIFY(fixture.createtables());
-        QVERIFY(fixture.connect());
-        ScratchAccount account(fixture.scratch, "pw-rights-1");
-        for (const QString &grant : grants) {
-            const QString object = grant.section('|', 1).replace("`db`", quotedidentifier(fixture.scratch.name()));
-            QVERIFY(account.grant(grant.section('|', 0, 0), object));
-        }
+        GrantedModule granted(server, mode, grants);
+        QVERIFY(granted.ready);
+        DataModuleFixture &fixture = granted.fixture;
+        const ScratchAccount &account = granted.account;
         // A failed statement before leaves the module a fresh special query, not bound.
         fixture.module->openspecial("SELECT nothing FROM nowhere");
         fixture.dialogs.clear();
@@ -104,7 +100,7 @@ private slots:
         QVERIFY(fixture.createtables());
         ScratchAccount account(fixture.scratch, "pw-rights-3");
         QVERIFY(account.grant("SELECT, INSERT", quotedidentifier(fixture.scratch.name()) + ".*"));
-        QVERIFY(fixture.connectas(account));
+        QVERIFY(fixture.connectas(account.user, account.password));
         stalerights();
         QCOMPARE(userrights(*fixture.module, account.user, "127.0.0.1", "localhost", fixture.scratch.name()), -1);
         QCOMPARE(heldflags(), QStringList());

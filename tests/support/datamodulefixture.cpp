@@ -68,10 +68,11 @@ mv::DbConnection &DataModuleFixture::connection()
 
 bool DataModuleFixture::connect() { return mode == 56 ? module->connect56() : module->connect57(); }
 
-bool DataModuleFixture::connectas(const ScratchAccount &account)
+bool DataModuleFixture::connectas(const QString &user, const QString &password)
 {
-    settings.user = account.user;
-    settings.password = account.password;
+    connection().disconnect();
+    settings.user = user;
+    settings.password = password;
     return connect();
 }
 

@@ -24,8 +24,8 @@ public:
     bool filltables();
     // Connects the connection of the mode with the stored settings.
     bool connect();
-    // Connects the connection of the mode as the account instead of the admin.
-    bool connectas(const ScratchAccount &account);
+    // Connects the connection of the mode anew as the account instead of the admin.
+    bool connectas(const QString &user, const QString &password);
     // The five tables with their rows, and connected.
     bool filledandconnected() { return createtables() && filltables() && connect(); }
     mv::DbConnection &connection();

@@ -7,3 +7,7 @@
 #include <QStringList>
 
 bool grantaccount(const ScratchAccount &account, const ScratchDatabase &scratch, const QStringList &grants);
+
+// Each "privileges|object" of the list granted to the account, "`db`" in an object
+// standing for the scratch database.
+bool grantobjects(const ScratchAccount &account, const ScratchDatabase &scratch, const QStringList &grants);

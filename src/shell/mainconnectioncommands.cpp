@@ -9,7 +9,6 @@
 #include "mainsettings.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
-#include "utilities.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -26,30 +25,6 @@ bool connectbyversion(TDataModule1 &module)
         return module.connect57();
     mv::showmessage(msgtext(344));
     return false;
-}
-
-bool isipv4address(const QString &host)
-{
-    int numeric = 0;
-    int other = 0;
-    return countsubstr(host, QStringLiteral(".")) == 3 && countnonnumeric(host, numeric, other) == 0;
-}
-
-// The host's name when it is an IPv4 address, else its address; a host that cannot be
-// resolved stands for itself.
-QString hostotherform(TDataModule1 &module, const QString &host)
-{
-    QString other;
-    if (isipv4address(host)) {
-        module.hostbyaddress(host, other);
-        return other;
-    }
-    try {
-        module.resolvehost(host, other);
-    } catch (const ESocketError &) {
-        other = host;
-    }
-    return other;
 }
 
 } // namespace

@@ -1,27 +1,35 @@
 // The report of a 23-row unit with its 1000 x 400 chart: preparing it, writing its
 // PDF, and both together (the goal: well under 250 ms); then the whole path of the
 // report command on a real local store and the shipped template with chart: the
-// unit's rows read, the template loaded, the report prepared and its PDF written.
+// unit's rows read, the template loaded, the report prepared and its PDF written;
+// last the peak resident memory of the preview scrolled over a whole page at a zoom.
 
 #include "mainprotocols.h"
 #include "mainsettings.h"
 #include "mainstartup.h"
 #include "maintestrecords.h"
 #include "report.h"
+#include "reportpreview.h"
 #include "resultchart.h"
 #include "sqliteaccess.h"
 #include "sqliteaccessreport.h"
 #include "testsformresult.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -219,5 +227,92 @@ void storedunitreport(benchmark::State &state)
             state.SkipWithError("the report was not written");
 }
 BENCHMARK(storedunitreport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Resident memory of the process from /proc/self/status, in KiB: "VmRSS" now,
+// "VmHWM" its peak since the last resetpeakmemory().
+long residentkib(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ':', 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+void resetpeakmemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void zoomto(mv::ReportPreview &preview, int percent)
+{
+    while (preview.zoompercent() < percent)
+        preview.zoomin();
+}
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Every part of the page painted once, the window's height at a time.
+void scrolloverpage(mv::ReportPreview &preview)
+{
+    auto *area = preview.findChild<QScrollArea *>("pagearea");
+    QCoreApplication::processEvents();
+    for (int y = 0;; y += area->viewport()->height()) {
+        for (int x = 0;; x += area->viewport()->width()) {
+            area->horizontalScrollBar()->setValue(x);
+            area->verticalScrollBar()->setValue(y);
+            area->viewport()->repaint();
+            if (x >= area->horizontalScrollBar()->maximum())
+                break;
+        }
+        if (y >= area->verticalScrollBar()->maximum())
+            break;
+    }
+}
+
+// Arguments: the page (0 A4, 1 A0, its items as on A4) and the zoom in percent.
+// Counters: the peak resident memory of the program while the preview lives, and
+// how far it rose above what the program held before.
+void previewmemory(benchmark::State &state)
+{
+    UnitReport unit;
+    unit.report.prepare();
+    mv::PreparedReport pages = unit.report.prepared();
+    if (state.range(0) == 1)
+        pages.pagesize = QSizeF(841, 1189);
+    long peak = 0, growth = 0;
+    PaintCounter counter;
+    for (auto _ : state) {
+        resetpeakmemory();
+        const long before = residentkib("VmRSS");
+        {
+            mv::ReportPreview preview(pages, QString());
+            preview.findChild<QWidget *>("pageview")->installEventFilter(&counter);
+            preview.show();
+            zoomto(preview, int(state.range(1)));
+            scrolloverpage(preview);
+        }
+        peak = std::max(peak, residentkib("VmHWM"));
+        growth = std::max(growth, residentkib("VmHWM") - before);
+    }
+    state.counters["peak_MiB"] = double(peak) / 1024;
+    state.counters["growth_MiB"] = double(growth) / 1024;
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(previewmemory)
+    ->ArgNames({"A0", "zoom"})
+    ->Args({0, 100})
+    ->Args({0, 400})
+    ->Args({1, 100})
+    ->Args({1, 400})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace

@@ -88,6 +88,9 @@ public:
     bool commitmysql();
     bool rollbackmysql();
 
+    // The connection of the MySQL version mode (5.7 before 5.6); none without a mode.
+    mv::DbConnection *modeconnection();
+
     // Binding: 0 cameras, 1 testers, 2 tests, 3 protocols, 4 owners, 5 special.
     void setqueryconnection(int index);
     void bindqueries();
@@ -146,6 +149,9 @@ public:
     bool execupdatetest(const SqlStatement &sql);
     bool execdeletetest(const SqlStatement &sql);
     bool execupdateprotocol(const SqlStatement &sql);
+    // The server's error number of the last exec routine's statement when it failed;
+    // 0 after one that ran, or a failure without a number (no connection).
+    int lastexecerror() const { return execerror; }
     int countcameratests(const SqlStatement &sql);
     int countownercameras(const SqlStatement &sql);
     int counttestertests(const SqlStatement &sql);
@@ -180,12 +186,13 @@ public:
 
 private:
     mv::DbQuery *query(int index) const;
-    mv::DbConnection *modeconnection();
     mv::DbConnection *openconnection();
     bool connectmode(mv::DbConnection &connection);
     bool connectwithprompt(mv::DbConnection &connection);
     void disconnectconnection(mv::DbConnection &connection);
     bool endtransaction(bool commit);
+    // The server's numbered error, or the fixed text of a failed save or refresh.
+    static void reporttransactionerror(bool commit, const mv::DbError &error);
     void renewspecial();
     void reportspecialerror();
     void openon(mv::DbQuery *query, const SqlStatement &sql);
@@ -199,6 +206,8 @@ private:
     bool cancel(mv::DbQuery *query);
     int fillpersons(QAbstractItemModel &box, mv::DbQuery *query, const QString &idfield,
                     const std::function<QVariant(int)> &carrier);
+
+    int execerror = 0;
 };
 
 // Created at start after the main window, freed when it closes.

@@ -144,21 +144,25 @@ bool TDataModule1::commitmysql() { return endtransaction(true); }
 
 bool TDataModule1::rollbackmysql() { return endtransaction(false); }
 
-// Commits or rolls back the open connection; an error is shown with the server's
-// number and text, or with the fixed text of the operation.
+// Commits or rolls back the open connection; an error, or no connection, is shown.
 bool TDataModule1::endtransaction(bool commit)
 {
     mv::DbConnection *connection = openconnection();
-    if (!connection)
-        return false;
     try {
+        if (!connection)
+            throw mv::DbError(QStringLiteral("no open connection"));
         commit ? connection->commit() : connection->rollback();
         return true;
     } catch (const mv::DbError &error) {
-        const QString code = error.hasservercode() ? QString::number(error.servercode()) : QString();
-        const QString withoutcode = commit ? QStringLiteral("Erreur de sauvegarde des données")
-                                           : QStringLiteral("Erreur d'actualisation des données");
-        mv::showmessage(databaseerrortext(code, error.text(), withoutcode), mv::MessageKind::Error);
+        reporttransactionerror(commit, error);
         return false;
     }
+}
+
+void TDataModule1::reporttransactionerror(bool commit, const mv::DbError &error)
+{
+    const QString code = error.hasservercode() ? QString::number(error.servercode()) : QString();
+    const QString withoutcode = commit ? QStringLiteral("Erreur de sauvegarde des données")
+                                       : QStringLiteral("Erreur d'actualisation des données");
+    mv::showmessage(databaseerrortext(code, error.text(), withoutcode), mv::MessageKind::Error);
 }

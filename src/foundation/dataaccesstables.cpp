@@ -12,14 +12,19 @@ void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
     on->open();
 }
 
-// The query is left closed: the window reopens it with its select-all statement.
+// The query is left closed: the window reopens it with its select-all statement. The
+// error is kept for the window to tell.
 bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
 {
+    execerror = 0;
     try {
         on->close();
         on->setsql(sql);
         on->execute();
         return true;
+    } catch (const mv::DbError &error) {
+        execerror = error.servercode();
+        return false;
     } catch (const std::exception &) {
         return false;
     }
@@ -116,20 +121,21 @@ int TDataModule1::priortesterid() { return priorid(ZQuerytesters); }
 int TDataModule1::priortestid() { return priorid(ZQuerytests); }
 
 // Applies the pending changes, then commits when the mode's connection does not
-// commit by itself. Any error gives false.
+// commit by itself. A failure is shown and gives false.
 bool TDataModule1::post(mv::DbQuery *on)
 {
     try {
         on->applyupdates();
-        bool result = true;
-        if (mysql56 && !Z56Connection.autocommit())
-            result = commitmysql();
-        if (mysql57 && !Z57Connection.autocommit())
-            result = commitmysql();
-        return result;
-    } catch (const std::exception &) {
+    } catch (const mv::DbError &error) {
+        reporttransactionerror(true, error);
         return false;
     }
+    bool result = true;
+    if (mysql56 && !Z56Connection.autocommit())
+        result = commitmysql();
+    if (mysql57 && !Z57Connection.autocommit())
+        result = commitmysql();
+    return result;
 }
 
 bool TDataModule1::postcameras() { return post(ZQuerycameras); }
@@ -145,7 +151,8 @@ bool TDataModule1::posttesters()
     try {
         if (!ZQuerytesters->active())
             opentesters(TMySQLSyntax::selectalltesters());
-    } catch (const std::exception &) {
+    } catch (const mv::DbError &error) {
+        reporttransactionerror(false, error);
         result = false;
     }
     return result;

@@ -62,6 +62,9 @@ private:
 QString charsetname(TTableCharset charset);
 QString collationname(TTableCollation collation);
 QString tablename(TMysqlTable table);
+// The characters a text column of the program's schema holds (the column matched
+// without regard to case); 0 for a column that is not a varchar one.
+int columnlength(TMysqlTable table, const QString &column);
 
 // Settings of the table-builder commands.
 inline TEngineName tableengine;

@@ -373,10 +373,9 @@ TDataModule2::loadtestinterpretation(int protocol, TRestorInfo &record, int test
         return std::nullopt;
     TTestUnitInterpretation stored;
     stored.interpretation = rows.first().value(0).toInt();
-    const double tolerance = rows.first().value(1).toDouble();
-    stored.tolerance = float(tolerance);
+    stored.tolerance = rows.first().value(1).toFloat();
     oldnewcode(stored.interpretation, stored.interpretationname);
-    stored.tolerancetext = mv::generaltext(tolerance, 15);
+    stored.tolerancetext = mv::singletext(stored.tolerance);
     record.settolerance(stored.tolerance);
     record.setinterpretation(stored.interpretation);
     return stored;

@@ -4,11 +4,19 @@
 
 #include "utilities.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
 QString sqliteidentifier(const QString &name) { return quotedidentifier(name, QLatin1Char('"')); }
+
+// A plain name as it stands ("newresults"), any other quoted.
+QString sqlitetablename(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch() ? name : sqliteidentifier(name);
+}
 
 const QStringList newresultcolumns = {
     "testunit", "date", "location", "testeur", "temperature", "humidity", "sensitivity",
@@ -134,7 +142,7 @@ SqlStatement TMySQLSyntax::selectallnewresults() { return {QStringLiteral("selec
 
 SqlStatement TMySQLSyntax::pragmatableinfo(const QString &table)
 {
-    return {QStringLiteral("PRAGMA table_info(%1);").arg(sqliteidentifier(table)), {}};
+    return {QStringLiteral("PRAGMA table_info(%1);").arg(sqlitetablename(table)), {}};
 }
 
 SqlStatement TMySQLSyntax::pragmatablecolumns(const QString &table) { return pragmatableinfo(table); }

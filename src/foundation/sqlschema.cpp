@@ -138,6 +138,27 @@ const TDefaultProtocol defaultprotocols[] = {
 
 } // namespace
 
+int columnlength(TMysqlTable table, const QString &column)
+{
+    const auto find = [&column](const auto &columns) -> int {
+        for (const TColumnDefinition &definition : columns) {
+            const QString type = QLatin1String(definition.type);
+            if (column.compare(QLatin1String(definition.name), Qt::CaseInsensitive) == 0
+                && type.startsWith(QLatin1String("varchar(")))
+                return type.mid(8).chopped(1).toInt();
+        }
+        return 0;
+    };
+    switch (table) {
+    case TMysqlTable::testers: return find(testerscolumns);
+    case TMysqlTable::owners: return find(ownerscolumns);
+    case TMysqlTable::protocols: return find(protocolscolumns);
+    case TMysqlTable::tests: return find(testscolumns);
+    case TMysqlTable::cameras: return find(camerascolumns);
+    }
+    return 0;
+}
+
 SqlStatement TMySQLSyntax::createtesters() { return createtable("testers", testerscolumns); }
 SqlStatement TMySQLSyntax::createowners() { return createtable("owners", ownerscolumns); }
 SqlStatement TMySQLSyntax::createprotocols() { return createtable("protocols", protocolscolumns); }

@@ -57,6 +57,13 @@ template <typename T> QString fixedtextof(T value, int decimals)
     return roundedtext(shortestfixed(value), decimals);
 }
 
+template <typename T> QString shortesttext(T value)
+{
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
 } // namespace
 
 QString fixedtext(float value, int decimals) { return fixedtextof(value, decimals); }
@@ -72,12 +79,8 @@ double roundhalfup(float value, int decimals)
     return std::isfinite(value) ? fixedtext(value, decimals).toDouble() : double(value);
 }
 
-QString shorttext(double value)
-{
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, int(result.ptr - buffer));
-}
+QString shorttext(double value) { return shortesttext(value); }
+QString singletext(float value) { return shortesttext(value); }
 
 QString generaltext(double value, int significantdigits)
 {
@@ -100,6 +103,19 @@ std::optional<double> parsedecimal(const QString &text)
     if (result.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<float> parsesingle(const QString &text)
+{
+    // Below this bound a double rounds to a finite float; from it on, to infinity.
+    constexpr double singlebound = 0x1.ffffffp127;
+    const std::optional<double> value = parsedecimal(text);
+    if (!value || std::abs(*value) >= singlebound)
+        return std::nullopt;
+    const float single = float(*value);
+    if (single == 0 && *value != 0)
+        return std::nullopt;
+    return single;
 }
 
 } // namespace mv

@@ -52,7 +52,7 @@ std::optional<QString> valueat(const QString &text, int position, bool endsatdas
 
 QString measuredfield(const QString &typed)
 {
-    const std::optional<double> value = mv::parsedecimal(typed);
+    const std::optional<float> value = mv::parsesingle(typed);
     if (!value || typed == QLatin1String("0") || std::signbit(*value))
         return untested;
     return typed;

@@ -23,7 +23,8 @@ inline constexpr qsizetype resultstringwidth = 600;
 inline constexpr qsizetype readableresultlength = 5;
 
 // The measured text written for a result edit: as typed when it is a positive number,
-// "n/t" when it is empty, exactly "0", not a number, negative or not finite.
+// "n/t" when it is empty, exactly "0", not a number, negative, or beyond what single
+// precision holds.
 QString measuredfield(const QString &typed);
 
 // The string of protocol 1 .. 10 from its rows: one group (standard window) or the

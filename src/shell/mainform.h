@@ -81,6 +81,9 @@ private:
 
     // Commands that open a window.
     void mnustdtestformClick();
+    void mnuownersClick();
+    void mnutestersClick();
+    void mnuprotocolesClick();
     void mnucolinrangeClick();
     void mnucolalertClick();
     void mnucolproblemClick();

@@ -3,6 +3,7 @@
 #include "acceptableband.h"
 #include "colorsgetters.h"
 #include "dialogs.h"
+#include "fieldtext.h"
 #include "eventguard.h"
 #include "interpretation.h"
 #include "mainlog.h"
@@ -128,10 +129,10 @@ void TProtocolform<Kind>::initform(quint8 mode, const QString &place, const QStr
                                    const QString &tester, const QString &resultstring,
                                    const QString &date, qint32 matchingmode, qint32 allowed)
 {
-    this->edplace->setText(place);
-    this->eddate->setText(date);
-    this->edcamera->setText(camera);
-    this->edtester->setText(tester);
+    mv::showtext(*this->edplace, place);
+    mv::showtext(*this->eddate, date);
+    mv::showtext(*this->edcamera, camera);
+    mv::showtext(*this->edtester, tester);
     currentrow = -1;
     loadspeedtables();
     showspeedtables();
@@ -176,10 +177,10 @@ template <class Kind> void TProtocolform<Kind>::showspeedtables()
     for (const TResultgroup *group : this->resultgroups()) {
         for (int row = 0; row < group->nominals.size(); ++row) {
             const qint32 index = group->offset + row;
-            group->nominals[row]->setText(nominaltext(nominaltimes[index]));
+            mv::showtext(*group->nominals[row], nominaltext(nominaltimes[index]));
             if (row < group->minimums.size()) {
-                group->minimums[row]->setText(bandtext(minacc[index]));
-                group->maximums[row]->setText(bandtext(maxacc[index]));
+                mv::showtext(*group->minimums[row], bandtext(minacc[index]));
+                mv::showtext(*group->maximums[row], bandtext(maxacc[index]));
             }
         }
     }
@@ -266,8 +267,8 @@ template <class Kind> void TProtocolform<Kind>::FormShow()
     }
     formready = true;
     this->ckbenable->setToolTip(msgtext(177));
-    this->edtoler->setText(mv::generaltext(initdata->tolerance, 15));
-    this->Edinter->setText(QString::number(TInitData::interpretationcode(initdata->interpretation)));
+    mv::showtext(*this->edtoler, mv::singletext(initdata->tolerance));
+    mv::showtext(*this->Edinter, QString::number(TInitData::interpretationcode(initdata->interpretation)));
     mv::resetcolours(*this->gpbsync);
     this->Formshow();
 }
@@ -315,7 +316,7 @@ template <class Kind> void TProtocolform<Kind>::resultchange(int groupindex, QLi
             edit->setText(text);
         if (text.isEmpty()) {
             forgetverdict(group, row);
-        } else if (!mv::parsedecimal(text) || !interpretresults(group, quint8(row))) {
+        } else if (!mv::parsesingle(text) || !interpretresults(group, quint8(row))) {
             mv::showmessage(msgtext(164));
             mv::setfieldcolour(*edit, invalidcolour);
         }
@@ -352,7 +353,7 @@ bool TProtocolform<Kind>::interpretresults(const TResultgroup &group, quint8 row
 {
     QLineEdit *edit = group.results[row];
     const qint32 index = group.offset + row;
-    const std::optional<double> measured = mv::parsedecimal(edit->text());
+    const std::optional<float> measured = mv::parsesingle(edit->text());
     if (!measured)
         return false;
     float min = minacc[index];
@@ -371,8 +372,8 @@ bool TProtocolform<Kind>::interpretresults(const TResultgroup &group, quint8 row
         max = float(*shownmax);
     }
     const bool strong = this->resultgroups().back()->box->isEnabled();
-    const qint32 oldverdict = oldinterpretation(float(*measured), min, max);
-    const qint32 newverdict = newinterpretation(float(*measured), min, max);
+    const qint32 oldverdict = oldinterpretation(*measured, min, max);
+    const qint32 newverdict = newinterpretation(*measured, min, max);
     if (initdata->verbose)
         writeinterpretation(index, oldverdict, newverdict, edit->text(), mintext, maxtext);
     const qint32 verdict = initdata->interpretation == 0 ? oldverdict : newverdict;

@@ -4,6 +4,7 @@
 #include "protocolform.h"
 
 #include "dialogs.h"
+#include "fieldtext.h"
 #include "mainlog.h"
 #include "mainstates.h"
 #include "msgcatalog.h"
@@ -47,7 +48,7 @@ template <class Kind> void TProtocolform<Kind>::btnenregistrerClick()
     }
     if (currenttestresult)
         currenttestresult->setresultstring(resultstring);
-    this->edresultstring->setText(resultstring);
+    mv::showtext(*this->edresultstring, resultstring);
     Kind::btnenregistrerClick();
 }
 

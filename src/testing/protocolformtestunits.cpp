@@ -9,6 +9,7 @@
 #include "dataaccesscarriers.h"
 #include "databaseerror.h"
 #include "dialogs.h"
+#include "fieldtext.h"
 #include "errors.h"
 #include "maincodes.h"
 #include "mainlog.h"
@@ -98,9 +99,9 @@ template <class Kind> void TProtocolform<Kind>::createtestunit(const QString &ca
     testinfo->setcamera(fromtestslist ? this->gettestdata(4) : camerafilter);
     DataModule2->newtestunit(windowspeeds());
     this->settestunitcreated(true);
-    this->edplace->setText(testinfo->getlocation());
-    this->eddate->setText(fromtestslist ? this->gettestdata(1) : datetimetext(testinfo->getthedate()));
-    this->edtester->setText(testinfo->gettesteur());
+    mv::showtext(*this->edplace, testinfo->getlocation());
+    mv::showtext(*this->eddate, fromtestslist ? this->gettestdata(1) : datetimetext(testinfo->getthedate()));
+    mv::showtext(*this->edtester, testinfo->gettesteur());
 }
 
 template <class Kind> QList<TUnitSpeed> TProtocolform<Kind>::windowspeeds() const
@@ -210,25 +211,25 @@ template <class Kind> void TProtocolform<Kind>::setresultedits(quint32 textcolou
 
 template <class Kind> void TProtocolform<Kind>::showheader(const TTestUnitHeader &header)
 {
-    this->edplace->setText(header.location);
-    this->edcamera->setText(header.camera);
-    this->edtester->setText(header.testeur);
-    this->eddate->setText(header.datetext);
+    mv::showtext(*this->edplace, header.location);
+    mv::showtext(*this->edcamera, header.camera);
+    mv::showtext(*this->edtester, header.testeur);
+    mv::showtext(*this->eddate, header.datetext);
 }
 
 // The test as the opener gave it: its result string, its data and the settings.
 template <class Kind> void TProtocolform<Kind>::showtestitself()
 {
     displayrecords(this->gettestdata(5));
-    this->eddate->setText(this->gettestdata(1));
-    this->edtester->setText(this->gettestdata(2));
-    this->edplace->setText(this->gettestdata(3));
-    this->edcamera->setText(this->gettestdata(4));
-    this->edtoler->setText(mv::generaltext(initdata->tolerance, 15));
+    mv::showtext(*this->eddate, this->gettestdata(1));
+    mv::showtext(*this->edtester, this->gettestdata(2));
+    mv::showtext(*this->edplace, this->gettestdata(3));
+    mv::showtext(*this->edcamera, this->gettestdata(4));
+    mv::showtext(*this->edtoler, mv::singletext(initdata->tolerance));
     QString rule = QString::number(TInitData::interpretationcode(initdata->interpretation));
     if (traits.protocol == 1)
         oldnewcode(initdata->interpretation, rule);
-    this->Edinter->setText(rule);
+    mv::showtext(*this->Edinter, rule);
 }
 
 // A stored unit's values, placed by their nominal times (an extended window reads
@@ -251,8 +252,8 @@ template <class Kind> void TProtocolform<Kind>::showstoredunit(qint32 unit)
     if (const auto header = DataModule2->loadtestheader(traits.protocol, *restorinfo, unit))
         showheader(*header);
     if (const auto stored = DataModule2->loadtestinterpretation(traits.protocol, *restorinfo, unit)) {
-        this->Edinter->setText(stored->interpretationname);
-        this->edtoler->setText(stored->tolerancetext);
+        mv::showtext(*this->Edinter, stored->interpretationname);
+        mv::showtext(*this->edtoler, stored->tolerancetext);
     }
     restorinfo->settestunit(unit);
 }
@@ -337,18 +338,18 @@ template <class Kind> void TProtocolform<Kind>::updatesqliterebuild()
 }
 
 // Every result edit in row order with its code and nominal time; an empty edit is 0,
-// any other text that is no number stops the recording.
+// any other text that is no single-precision number stops the recording.
 template <class Kind> QList<TMeasuredValue> TProtocolform<Kind>::measuredvalues()
 {
     QList<TMeasuredValue> values;
     for (const TResultgroup *group : this->resultgroups()) {
         for (qsizetype row = 0; row < group->results.size(); ++row) {
             const QString text = group->results[row]->text();
-            const std::optional<double> measured = text.isEmpty() ? 0.0 : mv::parsedecimal(text);
+            const std::optional<float> measured = text.isEmpty() ? 0.0f : mv::parsesingle(text);
             if (!measured)
                 throw EConvertError('"' + text + "\" is not a valid floating point value");
             const qsizetype index = group->offset + row;
-            values << TMeasuredValue{inrangecodes[index], float(*measured), nominaltimes[index]};
+            values << TMeasuredValue{inrangecodes[index], *measured, nominaltimes[index]};
         }
     }
     return values;

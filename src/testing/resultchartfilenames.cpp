@@ -1,6 +1,9 @@
 #include "resultchartfilenames.h"
 
+#include "dialogs.h"
 #include "formats.h"
+
+#include <QDir>
 
 namespace {
 
@@ -35,4 +38,13 @@ QString xyfilename(const QString &camera, int testunit, const QDateTime &moment)
     QString name = QStringLiteral("shutter_") + QString(camera).remove(u' ') + QStringLiteral("_TU")
                    + QString::number(testunit) + u'_' + date + u'_' + time;
     return filenamepart(name.remove(u'-').remove(u','));
+}
+
+bool makefolder(const QString &folder)
+{
+    if (QDir().mkpath(folder))
+        return true;
+    mv::showmessage(QDir::toNativeSeparators(folder) + QStringLiteral(" : the folder cannot be created"),
+                    mv::MessageKind::Error);
+    return false;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Names of the files made from a test unit's camera text.
+// Names of the files made from a test unit's camera text, and the folders they go to.
 
 #include <QDateTime>
 #include <QString>
@@ -13,3 +13,6 @@ QString filenamepart(const QString &text);
 // "_TU" + unit + "_" + date + "_" + time, with every "-" and "," removed and made
 // safe; the date in the process-wide short date format, the time as hhnnss.
 QString xyfilename(const QString &camera, int testunit, const QDateTime &moment);
+
+// Makes the folder with its missing parents; when it cannot, an error box names it.
+bool makefolder(const QString &folder);

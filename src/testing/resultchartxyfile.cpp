@@ -22,8 +22,8 @@ bool reportfailure(const QString &path, const QString &reason)
 bool writewhole(const QString &path, const QByteArray &content)
 {
     const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder))
-        return reportfailure(folder, QStringLiteral("the folder cannot be created"));
+    if (!makefolder(folder))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
         || !file.commit())

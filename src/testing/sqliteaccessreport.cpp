@@ -8,6 +8,7 @@
 #include "mainstates.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
+#include "numbers.h"
 #include "resultchart.h"
 #include "testsformresult.h"
 #include "utilities.h"
@@ -15,7 +16,6 @@
 #include <QHash>
 #include <QLocale>
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -39,14 +39,7 @@ const TTestResult &testresult() { return existing(currenttestresult.get(), "no t
 const TInitData &settings() { return existing(initdata, "no settings"); }
 
 // The float as the double of its shortest decimal form, so that 2.3f shows "2.3".
-double shortdouble(float value)
-{
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double result = value;
-    std::from_chars(buffer, written.ptr, result);
-    return result;
-}
+double shortdouble(float value) { return mv::parsedecimal(mv::singletext(value)).value_or(value); }
 
 QString interpretationtext(qint32 rule)
 {

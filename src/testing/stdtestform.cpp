@@ -3,6 +3,8 @@
 #include "clock.h"
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
+#include "fieldtext.h"
+#include "mainlog.h"
 #include "mainsettings.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
@@ -94,6 +96,8 @@ QStringList Tstdtestfrm::loadcatalogue(QComboBox &combo, const QString &filename
 {
     const TCatalogueFile file = readcataloguefile(filename);
     if (!file.found) {
+        if (!file.refusal.isEmpty())
+            writemainlog(datetimetext(mv::now()) + QStringLiteral(" : ") + file.refusal);
         if (!reported)
             mv::showmessage(msgtext(missingmessage) + file.path);
         reported = true;
@@ -220,7 +224,7 @@ int Tstdtestfrm::checkfields()
             logmissingfield(code);
         }
     }
-    edchecks->setText(QString::number(problemcount));
+    mv::showtext(*edchecks, QString::number(problemcount));
     return problemcount;
 }
 
@@ -260,7 +264,7 @@ void Tstdtestfrm::Timer1Timer()
 {
     const QDateTime moment = mv::now();
     setdate(moment);
-    eddate->setText(datetimetext(moment));
+    mv::showtext(*eddate, datetimetext(moment));
 }
 
 void Tstdtestfrm::edplacechange()

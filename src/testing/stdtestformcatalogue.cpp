@@ -1,9 +1,9 @@
 #include "stdtestformcatalogue.h"
 
 #include "mainprotocols.h"
+#include "regularfile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -45,11 +45,11 @@ TCatalogueFile readcataloguefile(const QString &filename)
 {
     TCatalogueFile file;
     file.path = QDir::currentPath() + '/' + filename;
-    QFile source(file.path);
-    if (!source.open(QIODevice::ReadOnly))
-        return file;
-    file.found = true;
-    file.entries = catalogueentries(cataloguelines(source.readAll()));
+    const mv::RegularFileRead read = mv::readregularfile(file.path, cataloguefilelimit);
+    file.found = read.ok();
+    if (read.refusal != mv::FileRefusal::Missing)
+        file.refusal = read.reason;
+    file.entries = catalogueentries(cataloguelines(read.content));
     return file;
 }
 

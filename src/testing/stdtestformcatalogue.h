@@ -13,9 +13,13 @@ inline const QString protocolsfile = QStringLiteral("protocoles.mvx");
 inline const QString camerasfile = QStringLiteral("cameras.mvx");
 inline const QString devicesfile = QStringLiteral("test-devices.mvx");
 
+// The largest catalogue file read; a larger one counts as not found.
+inline constexpr qint64 cataloguefilelimit = 1024 * 1024;
+
 struct TCatalogueFile {
     QString path;          // the full path read
-    bool found = false;    // the file could be opened
+    bool found = false;    // a regular file of at most cataloguefilelimit bytes was read
+    QString refusal;       // why a file that is there was not read; empty otherwise
     QStringList entries;   // every line after the header and the separator, unchanged
 };
 

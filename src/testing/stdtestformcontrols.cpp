@@ -24,12 +24,15 @@ QLabel *label(QWidget &parent, const QString &name, const QString &caption)
     return control;
 }
 
-// The names come from the catalogue files only.
+// The names come from the catalogue files only. The lists are as wide as 40
+// characters, not as their longest name: a line as long as the whole file would make
+// the form wider than any screen.
 QComboBox *choice(QWidget &parent, const QString &name)
 {
     QComboBox *control = named<QComboBox>(parent, name);
     control->setEditable(false);
-    control->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    control->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    control->setMinimumContentsLength(40);
     return control;
 }
 

@@ -62,26 +62,32 @@ bool chartgoeson(std::unique_ptr<Tresultchartform> chart, const TUnitResultRows 
     return mv::showmodal(*chart) != reportcancelled;
 }
 
+// A folder that cannot be made is told; the preview opens all the same, its save
+// dialog offering the file's name without the missing folder.
 void makereportfile(const QString &camera)
 {
     QString documents;
     specialfolder(CSIDL_PERSONAL, documents);
     reportfolder = documents + QStringLiteral("/reports/");
-    QDir().mkpath(reportfolder);
+    makefolder(reportfolder);
     reportfile = reportfolder + filenamepart(camera) + u'-' + mstimestamp(mv::now()) + QStringLiteral(".pdf");
 }
 
 // The template of the run folder, prepared and previewed; a template missing, unreadable
-// or not ours, or any failure of the report, gives message 165.
+// or not ours, or any failure of the report, gives message 165 with the reason on its
+// second line.
 void showunitreport(TDataModule2Report &module, QWidget *parent)
 {
+    QString reason;
     try {
         if (module.frReport1.loadfromfile(QDir::current().filePath(reporttemplate))
             && module.frReport1.showreport(parent))
             return;
-    } catch (const std::exception &) {
+        reason = module.frReport1.loaderror();
+    } catch (const std::exception &error) {
+        reason = QString::fromLocal8Bit(error.what());
     }
-    mv::showmessage(msgtext(165));
+    mv::showmessage(msgtext(165) + u'\n' + reason);
 }
 
 } // namespace

@@ -236,6 +236,8 @@ void TestDataAccessConnect::commitmakeschangesvisible()
     DATAMODULE_FIXTURE(fixture);
     QVERIFY(fixture.createtables());
     QVERIFY(!fixture.module->commitmysql());  // nothing open
+    QCOMPARE(fixture.dialogs.messages(), QStringList{"Erreur de sauvegarde des données"});
+    fixture.dialogs.clear();
     QVERIFY(connectmode(fixture));
     fixture.module->bindqueries();
     fixture.connection().setautocommit(false);

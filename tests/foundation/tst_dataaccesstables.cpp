@@ -79,6 +79,10 @@ private slots:
     void cancelinautocommitdropsonly();
     void posttestersreopens_data();
     void posttestersreopens();
+    void execfailurekeepstheservererror_data() { addmoderows(); }
+    void execfailurekeepstheservererror();
+    void failedsaveisshown_data();
+    void failedsaveisshown();
 
 };
 
@@ -294,6 +298,57 @@ void TestDataAccessTables::posttestersreopens()
     QVERIFY(module.ZQuerytesters->active());
     QCOMPARE(module.ZQuerytesters->recordcount(), 4);
     QCOMPARE(fixture.count("testers", "First_name = 'Wil'"), 1);  // the insert ran once
+}
+
+// The exec routines answer false; the server's error number stays for the window.
+void TestDataAccessTables::execfailurekeepstheservererror()
+{
+    DATAMODULE_FIXTURE(fixture);
+    QVERIFY(fixture.filledandconnected());
+    TDataModule1 &module = *fixture.module;
+    module.bindqueries();
+    QVERIFY(!module.execdeleteowner(SqlStatement{"DELETE FROM nosuch", {}}));
+    QCOMPARE(module.lastexecerror(), 1146);
+    QVERIFY(module.execdeleteowner(TMySQLSyntax::deleteowner(3)));
+    QCOMPARE(module.lastexecerror(), 0);
+    fixture.connection().disconnect();
+    QVERIFY(!module.execdeleteowner(TMySQLSyntax::deleteowner(2)));
+    QCOMPARE(module.lastexecerror(), 0);  // no server, no number
+}
+
+// A save or cancel that cannot be done says so, with the server's error when there is
+// one, and answers false.
+void TestDataAccessTables::failedsaveisshown_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    for (int mode : modes) {
+        QTest::addRow("change refused %d", mode) << mode << "refused" << "Erreur n° 1406 : ";
+        QTest::addRow("no connection to commit %d", mode) << mode << "commit" << "Erreur de sauvegarde des données";
+        QTest::addRow("no connection to roll back %d", mode) << mode << "rollback" << "Erreur d'actualisation des données";
+    }
+}
+
+void TestDataAccessTables::failedsaveisshown()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    DATAMODULE_FIXTURE(fixture);
+    QVERIFY(fixture.filledandconnected());
+    TDataModule1 &module = *fixture.module;
+    module.openowners(TMySQLSyntax::selectallowners());
+    if (failure == "refused") {
+        module.ZQueryowners->setvalue(0, module.ZQueryowners->fieldindex("postcode"), "12345678901");
+        QVERIFY(!module.postowners());
+    } else {
+        fixture.connection().setautocommit(false);
+        fixture.connection().disconnect();
+        QVERIFY(failure == "commit" ? !module.postowners() : !module.cancelowners());
+    }
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QVERIFY2(fixture.dialogs.messages().first().startsWith(message), qPrintable(fixture.dialogs.messages().first()));
+    QCOMPARE(fixture.count("owners", "postcode = '12345678901'"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDataAccessTables)

@@ -194,6 +194,28 @@ private slots:
         QCOMPARE(parsed ? int(*parsed) : -1, engine);
     }
 
+    void columnlength_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("length");
+        QTest::newRow("owners postcode") << int(TMysqlTable::owners) << "postcode" << 10;
+        QTest::newRow("owners town, any case") << int(TMysqlTable::owners) << "town" << 50;
+        QTest::newRow("testers town") << int(TMysqlTable::testers) << "Town" << 40;
+        QTest::newRow("protocols description") << int(TMysqlTable::protocols) << "description" << 200;
+        QTest::newRow("cameras modelandidbody") << int(TMysqlTable::cameras) << "modelandidbody" << 36;
+        QTest::newRow("key, not a text") << int(TMysqlTable::owners) << "idowner" << 0;
+        QTest::newRow("text without length") << int(TMysqlTable::cameras) << "comments" << 0;
+        QTest::newRow("no such column") << int(TMysqlTable::tests) << "street" << 0;
+    }
+    void columnlength()
+    {
+        QFETCH(int, table);
+        QFETCH(QString, column);
+        QFETCH(int, length);
+        QCOMPARE(::columnlength(TMysqlTable(table), column), length);
+    }
+
     void sqldatesettings()
     {
         TFormatSettings settings;
@@ -294,6 +316,10 @@ private slots:
 
     void tableinfo()
     {
+        QCOMPARE(TMySQLSyntax::pragmatableinfo("newresults").text, QString("PRAGMA table_info(newresults);"));
+        QCOMPARE(TMySQLSyntax::pragmatablecolumns("newresults").text, QString("PRAGMA table_info(newresults);"));
+        QCOMPARE(TMySQLSyntax::pragmatableinfo("new\"results); DROP TABLE newresults;--").text,
+                 QString("PRAGMA table_info(\"new\"\"results); DROP TABLE newresults;--\");"));
         QSqlQuery info = run(TMySQLSyntax::pragmatableinfo("newresults"));
         QStringList columns;
         while (info.next())

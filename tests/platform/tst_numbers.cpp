@@ -88,6 +88,57 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(mv::generaltext(value, 15), text);
     }
+
+    // The shortest text of a float reads back as the same float.
+    void single_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2.3") << 2.3f << "2.3";
+        QTest::newRow("2.5") << 2.5f << "2.5";
+        QTest::newRow("0.1") << 0.1f << "0.1";
+        QTest::newRow("whole") << 10.0f << "10";
+        QTest::newRow("largest") << std::numeric_limits<float>::max() << "3.4028235e+38";
+        QTest::newRow("smallest") << std::numeric_limits<float>::denorm_min() << "1e-45";
+    }
+    void single()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(mv::singletext(value), text);
+        QCOMPARE(mv::parsesingle(text), std::optional<float>(value));
+    }
+
+    // Texts that are numbers but no single-precision value are refused.
+    void parsesingle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<float>("value");
+        QTest::newRow("1E2") << "1E2" << true << 100.0f;
+        QTest::newRow("0.001") << "0.001" << true << 0.001f;
+        QTest::newRow("zero") << "0" << true << 0.0f;
+        QTest::newRow("negative zero") << "-0.0" << true << -0.0f;
+        QTest::newRow("below the range: subnormal") << "1e-40" << true << 1e-40f;
+        QTest::newRow("rounds to the largest") << "3.40282356e38" << true << std::numeric_limits<float>::max();
+        QTest::newRow("rounds to infinity") << "3.40282357e38" << false << 0.0f;
+        QTest::newRow("3.5e38") << "3.5e38" << false << 0.0f;
+        QTest::newRow("1e300") << "1e300" << false << 0.0f;
+        QTest::newRow("-1e39") << "-1e39" << false << 0.0f;
+        QTest::newRow("1e-300 becomes 0") << "1e-300" << false << 0.0f;
+        QTest::newRow("-1e-46 becomes 0") << "-1e-46" << false << 0.0f;
+        QTest::newRow("no number") << "12a" << false << 0.0f;
+    }
+    void parsesingle()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(float, value);
+        const std::optional<float> parsed = mv::parsesingle(text);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid)
+            QCOMPARE(*parsed, value);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumbers)

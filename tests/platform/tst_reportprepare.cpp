@@ -6,22 +6,15 @@
 #include "reportpreparer.h"
 #include "reporttemplateloader.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-mv::ReportTemplate parsed(const QByteArray &content)
-{
-    mv::TemplateLoad load = mv::parsereporttemplate(content, QString());
-    if (!load.ok())
-        qFatal("template refused: %s", qPrintable(load.message));
-    return std::move(*load.reporttemplate);
-}
-
 mv::ReportTemplate oneband(const QByteArray &items, const QByteArray &kind = "masterdata")
 {
-    return parsed("<mvreport version=\"1\"><band kind=\"" + kind + "\" height=\"20\">" + items + "</band></mvreport>");
+    return parsedtemplate("<mvreport version=\"1\"><band kind=\"" + kind + "\" height=\"20\">" + items + "</band></mvreport>");
 }
 
 QByteArray memo(const QByteArray &text, const QByteArray &attributes = {})
@@ -80,7 +73,7 @@ private slots:
         const QByteArray map = "<colormap name=\"verdictfill\" key=\"[newresults.inrange]\">"
                                "<color keys=\"A-\" value=\"[reportyellow]\"/></colormap>";
         const mv::ReportTemplate report =
-            parsed("<mvreport version=\"1\">" + map + "<band kind=\"masterdata\" height=\"20\">" + memo
+            parsedtemplate("<mvreport version=\"1\">" + map + "<band kind=\"masterdata\" height=\"20\">" + memo
                    + "</band></mvreport>");
         // The second row: its inrange code is "A-".
         mv::ReportRowList rows(sampleresultrows(3).mid(1, 1));
@@ -91,7 +84,7 @@ private slots:
 
     void fillfollowsthecolormap()
     {
-        const mv::ReportTemplate report = parsed(samplereporttemplate());
+        const mv::ReportTemplate report = parsedtemplate(samplereporttemplate());
         mv::ReportRowList rows(sampleresultrows(6));
         CountedEvents counted;
         const mv::PreparedReport prepared = mv::preparereport(report, {"newresults", &rows}, counted.events());
@@ -155,7 +148,7 @@ private slots:
     void colormapnamingitselfstops()
     {
         const mv::ReportTemplate report =
-            parsed("<mvreport version=\"1\"><colormap name=\"loop\" key=\"[loop]\" otherwise=\"[loop]\"/>"
+            parsedtemplate("<mvreport version=\"1\"><colormap name=\"loop\" key=\"[loop]\" otherwise=\"[loop]\"/>"
                    "<band kind=\"title\" height=\"20\">" + memo("[loop]", "fill=\"[loop]\"") + "</band></mvreport>");
         const mv::PreparedReport prepared = mv::preparereport(report, {}, {});
         QCOMPARE(texts(prepared.pages[0]), QStringList{"[loop]"});
@@ -192,7 +185,7 @@ private slots:
 
     void eventsrunonlywhilepreparing()
     {
-        const mv::ReportTemplate report = parsed(samplereporttemplate());
+        const mv::ReportTemplate report = parsedtemplate(samplereporttemplate());
         mv::ReportRowList rows(sampleresultrows(50));
         CountedEvents counted;
         counted.chart = samplechart();
@@ -207,8 +200,11 @@ private slots:
         const int calls = counted.calls();
         QTemporaryDir folder;
         for (int time = 0; time < 2; ++time) {
-            for (int page = 0; page < pages; ++page)
-                QVERIFY(!mv::renderreportpage(prepared, page, 48).isNull());
+            for (int page = 0; page < pages; ++page) {
+                QImage image(200, 280, QImage::Format_RGB32);
+                QPainter painter(&image);
+                mv::paintreportpage(painter, prepared.pages[page]);
+            }
             QVERIFY(mv::writereportpdf(prepared, folder.filePath("report.pdf")));
         }
         QCOMPARE(counted.calls(), calls);
@@ -249,7 +245,7 @@ private slots:
     {
         QFETCH(int, rows);
         QFETCH(int, pages);
-        const mv::ReportTemplate report = parsed(samplereporttemplate());
+        const mv::ReportTemplate report = parsedtemplate(samplereporttemplate());
         mv::ReportRowList source(sampleresultrows(rows));
         CountedEvents counted;
         const mv::PreparedReport prepared = mv::preparereport(report, {"newresults", &source}, counted.events());
@@ -287,7 +283,7 @@ private slots:
 
     void withoutdatasource()
     {
-        const mv::ReportTemplate report = parsed(samplereporttemplate());
+        const mv::ReportTemplate report = parsedtemplate(samplereporttemplate());
         CountedEvents counted;
         const mv::PreparedReport prepared = mv::preparereport(report, {}, counted.events());
         QCOMPARE(prepared.pages.size(), 1);
@@ -298,7 +294,7 @@ private slots:
     void fieldsoutsidetherows()
     {
         // The title sees the first row; the summary, after the last, none.
-        const mv::ReportTemplate report = parsed(
+        const mv::ReportTemplate report = parsedtemplate(
             "<mvreport version=\"1\"><band kind=\"title\" height=\"10\">" + memo("[newresults.usernominal]")
             + "</band><band kind=\"masterdata\" height=\"10\"/><band kind=\"summary\" height=\"10\">"
             + memo("[newresults.usernominal]") + "</band></mvreport>");

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -38,7 +40,7 @@ class TestReportPreview : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     static QString label(QWidget &window, const char *name) { return window.findChild<QLabel *>(name)->text(); }
-    static QSize pagesize(QWidget &window) { return window.findChild<QLabel *>("pageview")->pixmap().size(); }
+    static QSize pagesize(QWidget &window) { return window.findChild<QWidget *>("pageview")->size(); }
 
     int runmodal(QDialog &dialog)
     {
@@ -125,6 +127,47 @@ private slots:
         QCOMPARE(counted.begins, 1);
         QCOMPARE(counted.pageends, 3);
         QCOMPARE(counted.calls(), calls);
+    }
+
+    // An A0 page at any zoom: the page keeps its size, and what is scrolled into view
+    // is painted in its place (a black square in the bottom right corner, 811 to
+    // 831 mm across, 1159 to 1179 mm down).
+    void a0page_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("400 %") << 400;
+    }
+    void a0page()
+    {
+        QFETCH(int, zoom);
+        const mv::TemplateLoad load = mv::parsereporttemplate(
+            "<mvreport version=\"1\"><page width=\"841\" height=\"1189\"/><band kind=\"pagefooter\" height=\"20\">"
+            "<rect x=\"801\" y=\"0\" width=\"20\" height=\"20\" fill=\"#000000\"/></band></mvreport>",
+            folder.path());
+        QVERIFY2(load.ok(), qPrintable(load.message));
+        mv::Report a0;
+        a0.settemplate(*load.reporttemplate);
+        QVERIFY(a0.prepare());
+        mv::ReportPreview preview(a0.prepared(), QString());
+        preview.show();
+        while (preview.zoompercent() < zoom)
+            click(preview, "btnzoomin");
+        const double dotspermm = 96.0 * zoom / 100 / 25.4;
+        auto *page = preview.findChild<QWidget *>("pageview");
+        QCOMPARE(page->size(), QSize(qRound(841 * dotspermm), qRound(1189 * dotspermm)));
+        auto *area = preview.findChild<QScrollArea *>("pagearea");
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QImage shown = area->viewport()->grab().toImage();
+        QCOMPARE(shown.size(), area->viewport()->size());
+        const auto gray = [&](double xmm, double ymm) {
+            const QPoint at = page->mapTo(area->viewport(), QPointF(xmm * dotspermm, ymm * dotspermm).toPoint());
+            return qGray(shown.pixel(at));
+        };
+        QCOMPARE(gray(821, 1169), 0);
+        QCOMPARE(gray(805, 1169), 255);
+        QCOMPARE(gray(821, 1150), 255);
     }
 
     void saveoffersthedefaultfile()

@@ -1,9 +1,12 @@
 // Report templates read strictly: every fault gives its kind and a message, never
 // a crash; a good file gives its bands, items and colour maps.
 
+#include "placedfile.h"
 #include "reportfixture.h"
 #include "reporttemplateloader.h"
+#include "watchdog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,12 +26,32 @@ QByteArray inband(const QByteArray &items, const QByteArray &kind = "masterdata"
     return inreport("<band kind=\"" + kind + "\" height=\"10\">" + items + "</band>");
 }
 
+// The sample template, filled up to size bytes with a comment after its end.
+QByteArray paddedtemplate(qsizetype size)
+{
+    const QByteArray content = samplereporttemplate() + "<!--";
+    return content + QByteArray(std::max<qsizetype>(size - content.size() - 3, 0), 'x') + "-->";
+}
+
+// A 40 x 20 PNG, filled up to size bytes with zeros after its end.
+QByteArray paddedpicture(qsizetype size)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    return content + QByteArray(std::max<qsizetype>(size - content.size(), 0), '\0');
+}
+
 } // namespace
 
 class TestReportTemplate : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
+    int placedpictures = 0;
 
     QString writefile(const QString &name, const QByteArray &content)
     {
@@ -100,6 +123,11 @@ private slots:
         QTest::newRow("bad frame side")
             << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" frame=\"left middle\">a</memo>")
             << TemplateFault::Invalid << "\"frame\" cannot be \"left middle\"";
+        QTest::newRow("bad fit") << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" fit=\"shrink\">a</memo>")
+                                 << TemplateFault::Invalid << "\"fit\" cannot be \"shrink\"";
+        QTest::newRow("growing memo in the page footer")
+            << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" fit=\"grow\">a</memo>", "pagefooter")
+            << TemplateFault::Invalid << "line 3: <memo>: a memo of the page footer cannot grow";
         QTest::newRow("decimals not whole")
             << inband("<memo x=\"0\" y=\"0\" width=\"5\" height=\"5\" decimals=\"1.5\">a</memo>")
             << TemplateFault::Invalid << "\"decimals\" must be a whole number";
@@ -147,6 +175,106 @@ private slots:
         QCOMPARE(load.fault, fault);
         QVERIFY2(load.message.contains(message), qPrintable(load.message));
         QVERIFY2(load.message.startsWith(path), qPrintable(load.message));
+    }
+
+    // Only a regular template file of at most the limit is read, at once.
+    void runfolderfiles_data()
+    {
+        using mv::TemplateFault;
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<TemplateFault>("fault");
+        QTest::addColumn<QString>("reason");
+        const qsizetype limit = mv::templatefilelimit;
+        QTest::newRow("at the limit") << FileKind::Regular << limit << TemplateFault::None << "";
+        QTest::newRow("link to a template") << FileKind::LinkToRegular << limit << TemplateFault::None << "";
+        QTest::newRow("one byte over the limit")
+            << FileKind::Regular << limit + 1 << TemplateFault::Unreadable << "is larger than 8 MiB";
+        QTest::newRow("FIFO") << FileKind::Fifo << qsizetype(0) << TemplateFault::Unreadable << "is not a regular file";
+        QTest::newRow("socket") << FileKind::Socket << qsizetype(0) << TemplateFault::Unreadable
+                                << "is not a regular file";
+        QTest::newRow("/dev/zero behind a link")
+            << FileKind::LinkToDevZero << qsizetype(0) << TemplateFault::Unreadable << "is not a regular file";
+        QTest::newRow("missing") << FileKind::Missing << qsizetype(0) << TemplateFault::Missing << "does not exist";
+    }
+    void runfolderfiles()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(qsizetype, size);
+        QFETCH(mv::TemplateFault, fault);
+        QFETCH(QString, reason);
+        const QString path = folder.filePath("mirevolanta_report.lrf");
+        const PlacedFile placed(kind, path, paddedtemplate(size));
+        mv::TemplateLoad load;
+        {
+            const Watchdog watchdog("loading a template");
+            load = mv::loadreporttemplate(path);
+        }
+        QCOMPARE(load.fault, fault);
+        QCOMPARE(load.ok(), fault == mv::TemplateFault::None);
+        if (!load.ok())
+            QCOMPARE(load.message, '"' + path + "\" " + reason);
+    }
+
+    // A picture beside the template is read the same way, to its own limit.
+    void picturefiles_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("reason");
+        const qsizetype limit = mv::picturefilelimit;
+        QTest::newRow("at the limit") << FileKind::Regular << limit << "";
+        QTest::newRow("one byte over the limit") << FileKind::Regular << limit + 1 << "is larger than 32 MiB";
+        QTest::newRow("FIFO") << FileKind::Fifo << qsizetype(0) << "is not a regular file";
+        QTest::newRow("/dev/zero behind a link") << FileKind::LinkToDevZero << qsizetype(0) << "is not a regular file";
+        QTest::newRow("folder") << FileKind::Folder << qsizetype(0) << "is not a regular file";
+    }
+    void picturefiles()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(qsizetype, size);
+        QFETCH(QString, reason);
+        const QString name = QStringLiteral("picture%1.png").arg(++placedpictures);
+        const QString picture = folder.filePath(name);
+        const PlacedFile placed(kind, picture, paddedpicture(size));
+        const QByteArray item = "<picture name=\"logo\" src=\"" + name.toUtf8()
+                              + "\" x=\"0\" y=\"0\" width=\"40\" height=\"10\"/>";
+        const QString path = writefile("logo.lrf", inband(item, "title"));
+        mv::TemplateLoad load;
+        {
+            const Watchdog watchdog("loading a template with a picture");
+            load = mv::loadreporttemplate(path);
+        }
+        if (reason.isEmpty()) {
+            QVERIFY2(load.ok(), qPrintable(load.message));
+            const auto &parsed = std::get<mv::PictureTemplate>(load.reporttemplate->band(mv::BandKind::Title).items[0]);
+            QCOMPARE(parsed.image.size(), QSize(40, 20));
+        } else {
+            QCOMPARE(load.fault, mv::TemplateFault::Invalid);
+            QCOMPARE(load.message, path + ": line 3: <picture>: the picture cannot be read: \"" + picture + "\" " + reason);
+        }
+    }
+
+    // A page up to A0, either way round; a larger one is refused with its line.
+    void pagesizes_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("A0") << QByteArray("width=\"841\" height=\"1189\"") << true;
+        QTest::newRow("A0 landscape") << QByteArray("width=\"1189\" height=\"841\"") << true;
+        QTest::newRow("wider than A0") << QByteArray("width=\"842\" height=\"1189\"") << false;
+        QTest::newRow("taller than A0") << QByteArray("width=\"841\" height=\"1189.5\"") << false;
+        QTest::newRow("5000 x 5000 mm") << QByteArray("width=\"5000\" height=\"5000\"") << false;
+        QTest::newRow("a long strip") << QByteArray("width=\"100\" height=\"1200\"") << false;
+    }
+    void pagesizes()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, taken);
+        const mv::TemplateLoad load = mv::parsereporttemplate(inreport("<page " + page + "/>"), folder.path());
+        QCOMPARE(load.ok(), taken);
+        if (!taken)
+            QCOMPARE(load.message, "line 3: <page>: the page is larger than A0 (841 x 1189 mm)");
     }
 
     void missingfile()

@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("negative") << "-5" << "n/t";
         QTest::newRow("negative zero") << "-0" << "n/t";
         QTest::newRow("too large for a double") << "1e400" << "n/t";
+        QTest::newRow("too large for a float") << "3.5e38" << "n/t";
+        QTest::newRow("0 as a float") << "1e-300" << "n/t";
         QTest::newRow("not finite") << "inf" << "n/t";
     }
     void measuredfield()

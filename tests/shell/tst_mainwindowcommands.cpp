@@ -7,7 +7,10 @@
 #include "mainform.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
+#include "msgcatalog.h"
+#include "scratchdatabase.h"
 #include "scriptedmodal.h"
+#include "sql.h"
 #include "stdtestform.h"
 
 #include <QAction>
@@ -44,6 +47,69 @@ private slots:
         QVERIFY(cameras > 0);
         QVERIFY(shown.isNull());
         QVERIFY(testinfo == nullptr);
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    // Connected, the tables found: the Database menu opens each window once, a child of
+    // the main window, in the language chosen.
+    void referencewindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("caption");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("languagemenu");
+        QTest::addColumn<QString>("version");
+        const std::tuple<const char *, const char *, int> windows[] = {
+            {"mnuowners", "ownerform", 83}, {"mnutesters", "testerform", 84}, {"mnuprotocoles", "protocoleform", 86}};
+        const std::pair<const char *, const char *> languages[] = {
+            {"fr", "mnufrance"}, {"en", "mnuengland"}, {"de", "mnudeutschland"}};
+        for (const char *version : {"5.6", "5.7"})
+            for (const auto &[item, form, caption] : windows)
+                for (const auto &[language, menu] : languages)
+                    QTest::addRow("%s %s %s", item, language, version)
+                        << item << form << caption << language << menu << version;
+    }
+
+    void referencewindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, form);
+        QFETCH(int, caption);
+        QFETCH(QString, language);
+        QFETCH(QString, languagemenu);
+        QFETCH(QString, version);
+        REQUIRE_SANDBOX(account);
+        ScratchDatabase scratch(account);
+        for (const SqlStatement &create : {TMySQLSyntax::createowners(), TMySQLSyntax::createtesters(),
+                                           TMySQLSyntax::createprotocols(), TMySQLSyntax::createcameras(),
+                                           TMySQLSyntax::createtests(), TMySQLSyntax::insertdefaultprotocols()})
+            QVERIFY(scratch.exec(create.text));
+        MainWindowFixture fixture;
+        QVERIFY(fixture.startconnected(account, scratch.name(), account.user, account.password, version));
+        Mainform->showtables(scratch.name());
+        QAction *command = Mainform->menuitem(item);
+        QVERIFY(!command->isEnabled());
+        Mainform->majconnectedmenus(2);
+        QVERIFY(command->isEnabled());
+        Mainform->menuitem(languagemenu)->trigger();
+        QPointer<QDialog> shown;
+        QString title, name;
+        QWidget *parent = nullptr;
+        ScriptedModal modal;
+        modal.then([&](QDialog &dialog) {
+            shown = &dialog;
+            title = dialog.windowTitle();
+            name = dialog.objectName();
+            parent = dialog.parentWidget();
+            dialog.reject();
+        });
+        command->trigger();
+        QCOMPARE(modal.shown, 1);
+        QCOMPARE(name, form);
+        QCOMPARE(title, msgtext(caption, language));
+        QCOMPARE(parent, Mainform);
+        QVERIFY(shown.isNull());
         QCOMPARE(fixture.dialogs.messages(), QStringList());
     }
 

@@ -94,3 +94,11 @@ int DataModuleFixture::count(const QString &table, const QString &condition) con
         return -1;
     return query.value(0).toInt();
 }
+
+bool DataModuleFixture::killsession()
+{
+    QSqlQuery session(connection().database());
+    if (!session.exec("SELECT CONNECTION_ID()") || !session.next())
+        return false;
+    return scratch.exec(QStringLiteral("KILL %1").arg(session.value(0).toLongLong()));
+}

@@ -7,6 +7,7 @@
 #include "mainstate.h"
 #include "mainstates.h"
 #include "protocolform.h"
+#include "referenceformfixture.h"
 #include "settingsfixture.h"
 #include "speciallog.h"
 #include "sqliteaccess.h"
@@ -110,6 +111,8 @@ void resetmainwindowstate()
     serverstate.clear();
     currentdatabase.clear();
     tablespresent = QStringList(tablenames.size(), QString());
+    rightsflags = {};
+    resetreferenceformstate();
     interfacetestmode = false;
     itestcountstd = 0;
     itestcountext = 0;

@@ -1,5 +1,7 @@
 #include "reportfixture.h"
 
+#include "reporttemplateloader.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QProcess>
@@ -37,6 +39,14 @@ QByteArray samplereporttemplate()
   </band>
 </mvreport>
 )";
+}
+
+mv::ReportTemplate parsedtemplate(const QByteArray &content)
+{
+    mv::TemplateLoad load = mv::parsereporttemplate(content, QString());
+    if (!load.ok())
+        qFatal("template refused: %s", qPrintable(load.message));
+    return std::move(*load.reporttemplate);
 }
 
 QList<QVariantMap> sampleresultrows(int count)

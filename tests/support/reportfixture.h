@@ -4,6 +4,7 @@
 // events that count their calls and answer a few variables.
 
 #include "reportevents.h"
+#include "reporttemplate.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,6 +15,9 @@
 // Title 60 mm, page header 8, master data 7, summary 10, page footer 8 on A4 with
 // 10 mm margins. Rows are named "newresults".
 QByteArray samplereporttemplate();
+
+// A template read from the text; a refused one ends the test program with its message.
+mv::ReportTemplate parsedtemplate(const QByteArray &content);
 
 // Rows with usernominal ("speed 1" ...), nominal, measured and inrange cycling
 // through "in", "A-", "P+".

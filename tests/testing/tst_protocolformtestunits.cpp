@@ -3,6 +3,7 @@
 // what the recording refuses, and the opening's search for a loaded result string.
 
 #include "clock.h"
+#include "colorsgetters.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "numbers.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -95,6 +97,28 @@ int storedunit(const QStringList &values, const Header &header = {})
     return unit;
 }
 
+// The measured values of a unit as another connection to the store's file reads them.
+QStringList measuredreadback(int unit)
+{
+    const QString file = QSqlDatabase::database(DataModule2->results.connectionname).databaseName();
+    QStringList measured;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "readback");
+        other.setDatabaseName(file);
+        if (!other.open())
+            qFatal("%s", qPrintable(other.lastError().text()));
+        QSqlQuery query(other);
+        query.prepare("SELECT measured FROM newresults WHERE testunit = ? ORDER BY idtest");
+        query.addBindValue(unit);
+        if (!query.exec())
+            qFatal("%s", qPrintable(query.lastError().text()));
+        while (query.next())
+            measured << mv::generaltext(query.value(0).toDouble(), 15);
+    }
+    QSqlDatabase::removeDatabase("readback");
+    return measured;
+}
+
 QStringList editedtexts(TForminterface &form)
 {
     QStringList texts;
@@ -115,9 +139,9 @@ void click(QPushButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-quint32 labelcolour(const QLabel &label)
+quint32 areacolour(const QWidget &area)
 {
-    return mv::bgrvalue(label.palette().color(QPalette::Window));
+    return mv::bgrvalue(area.palette().color(QPalette::Window));
 }
 
 // Protocol 7: a supra row, two infra rows.
@@ -336,6 +360,107 @@ private slots:
         }
     }
 
+    // A value single precision cannot hold is refused as it is typed, like a text that
+    // is no number, and never reaches the store: the recording stops before writing.
+    void singleprecision_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("stored");  // row 1's measured value after recording
+        const QString white = "white", problem = "problem", inrange = "in range";
+        QTest::newRow("1e300") << "1e300" << true << white << "0";
+        QTest::newRow("3.5e38") << "3.5e38" << true << white << "0";
+        QTest::newRow("-1e39") << "-1e39" << true << white << "0";
+        QTest::newRow("1e-300, 0 as a float") << "1e-300" << true << white << "0";
+        QTest::newRow("1E2") << "1E2" << false << problem << "100";
+        QTest::newRow("1E3") << "1E3" << false << inrange << "1000";
+        QTest::newRow("0.001, stored with two decimals") << "0.001" << false << problem << "0";
+    }
+    void singleprecision()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(QString, colour);
+        QFETCH(QString, stored);
+        standalonetest(2);
+        auto form = standalonewindow(2);
+        click(form->btnnewtest);
+        const int unit = testinfo->gettestunit();
+        type(*form, {{1, "500"}});
+        fixture->messages();
+        QLineEdit *edit = resultedits(*form).first();
+        edit->setText(typed);
+        QCOMPARE(fixture->messages(), refused ? QStringList{"#164"} : QStringList());
+        const QHash<QString, quint32> colours{
+            {"white", 0x00FFFFFFu}, {"problem", quint32(problemcolor())}, {"in range", quint32(inrangecolor())}};
+        QCOMPARE(mv::bgrvalue(edit->palette().color(QPalette::Base)), colours.value(colour));
+        forwindow(*form, [&](auto &window) { QCOMPARE(window.inrangecodes.first().isEmpty(), refused); });
+        click(form->btnsqlite);
+        const QStringList shown = fixture->messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first(), refused ? "EConvertError : \"" + typed + "\" is not a valid floating point value"
+                                        : QStringLiteral("records updated  : 10/10"));
+        const QStringList measured = measuredreadback(unit);
+        QCOMPARE(measured.size(), 10);
+        QCOMPARE(measured[0], stored);
+        QCOMPARE(measured[1], refused ? "0" : "500");
+    }
+
+    // The tolerance shows as its shortest text, from the settings and from a stored
+    // unit alike; the sync group compares the values, which survive the store.
+    void toleranceshown_data()
+    {
+        QTest::addColumn<float>("tolerance");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2.3") << 2.3f << "2.3";
+        QTest::newRow("2.5") << 2.5f << "2.5";
+        QTest::newRow("0.1") << 0.1f << "0.1";
+    }
+    void toleranceshown()
+    {
+        QFETCH(float, tolerance);
+        QFETCH(QString, shown);
+        initdata->tolerance = tolerance;
+        const int unit = storedunit({"998"});
+        initdata->tolerance = 7.0f;
+        standalonetest(1);
+        auto form = standalonewindow(1);
+        QCOMPARE(form->edtoler->text(), "7");
+        choose(*form->cbtestunits, QString::number(unit));
+        QCOMPARE(form->edtoler->text(), shown);
+        QCOMPARE(areacolour(*form->gpbsync), 0x0050DDDDu);
+        form.reset();
+
+        initdata->tolerance = tolerance;
+        standalonetest(1);
+        form = standalonewindow(1);
+        QCOMPARE(form->edtoler->text(), shown);
+        choose(*form->cbtestunits, QString::number(unit));
+        QCOMPARE(form->edtoler->text(), shown);
+        QCOMPARE(areacolour(*form->gpbsync), 0x0050DD50u);
+    }
+
+    // A long camera name shows its start, as the opener gives it and from a stored unit.
+    void longcamerashowsitsstart()
+    {
+        const QString camera = "Folding 6x9 leaf shutter with coupled rangefinder - body 104";
+        const int unit = storedunit({"998"}, Header{storedmoment, "Ann Lee", "Lyon", camera});
+        standalonetest(1);
+        auto form = fixture->create(1);
+        form->settestsource(1);
+        forwindow(*form, [&](auto &window) {
+            window.initform(0, "Lyon", camera, "Anne Duval", "", datetimetext(testmoment), 3, 0);
+        });
+        form->show();
+        QCOMPARE(form->edcamera->text(), camera);
+        QCOMPARE(form->edcamera->cursorPosition(), 0);
+        form->edcamera->setText("Nikon F2");
+        choose(*form->cbtestunits, QString::number(unit));
+        QCOMPARE(form->edcamera->text(), camera);
+        QCOMPARE(form->edcamera->cursorPosition(), 0);
+    }
+
     // From the stand-alone form a new unit keeps the form's date, tester and place.
     void standalonenewunit()
     {
@@ -435,7 +560,7 @@ private slots:
         forwindow(*form, [&](auto &window) {
             window.initform(0, "%", "Leica", "%", resultstring, "%", matchingmode, 1);
         });
-        QCOMPARE(labelcolour(*form->lbltestunit), colour);
+        QCOMPARE(areacolour(*form->lbltestunit), colour);
         QCOMPARE(testunitselected, units.size() == 1);
         QCOMPARE(form->btnreport->isEnabled(), units.size() == 1);
         QCOMPARE(form->cbtestunits->isEnabled(), units.size() > 1);

@@ -5,9 +5,11 @@
 #include "clock.h"
 #include "filelines.h"
 #include "formats.h"
+#include "mainlog.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
+#include "placedfile.h"
 #include "protocolformfixture.h"
 #include "settingsfixture.h"
 #include "speciallog.h"
@@ -15,6 +17,7 @@
 #include "stdtestformcatalogue.h"
 #include "testsformresult.h"
 #include "utilities.h"
+#include "watchdog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -173,6 +176,51 @@ private slots:
             const QStringList expected = list == "cbprotocols" ? fixedprotocolnames() : QStringList();
             QCOMPARE(entries(*combo(list)), expected);
         }
+    }
+
+    // A file that is there but not a regular file of at most the limit is told as a
+    // missing one, and the main log says why.
+    void refusedfile_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << FileKind::Fifo << qsizetype(0) << "is not a regular file";
+        QTest::newRow("over the limit") << FileKind::Regular << qsizetype(cataloguefilelimit + 1)
+                                        << "is larger than 1 MiB";
+    }
+    void refusedfile()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(qsizetype, size);
+        QFETCH(QString, reason);
+        const QString path = QDir::currentPath() + "/cameras.mvx";
+        const PlacedFile placed(kind, path, QByteArray("**\n--\nRangefinder\n").leftJustified(size, 'x'));
+        openmainlog();
+        {
+            const Watchdog watchdog("opening the form with a FIFO for cameras.mvx");
+            openform();
+        }
+        closemainlog();
+        QCOMPARE(settings->dialogs.messages(), QStringList{msgtext(77, "en") + path});
+        QCOMPARE(entries(*combo("cbcameras")), QStringList());
+        const QStringList logged = filelines("mirevolanta_log.txt");
+        QCOMPARE(logged.size(), 1);
+        QCOMPARE(logged[0], datetimetext(mv::now()) + " : \"" + path + "\" " + reason);
+    }
+
+    // A name as long as a whole file does not widen the lists, nor the form.
+    void longnamekeepswidth()
+    {
+        openform();
+        form->show();
+        const int width = form->width();
+        writecatalogue("cameras.mvx", catalogue({"Rangefinder", QString(100000, 'x')}));
+        form = nullptr;
+        openform();
+        form->show();
+        QCOMPARE(combo("cbcameras")->count(), 2);
+        QCOMPARE(form->width(), width);
     }
 
     // The settings' device and tester against their files (letter case not counted).

@@ -3,7 +3,9 @@
 
 #include "filelines.h"
 #include "mainprotocols.h"
+#include "placedfile.h"
 #include "stdtestformcatalogue.h"
+#include "watchdog.h"
 
 #include <QtTest>
 
@@ -25,6 +27,13 @@ QStringList tennames()
     for (int k = 1; k <= 10; ++k)
         names << QStringLiteral("protocol %1").arg(k);
     return names;
+}
+
+// A catalogue of one entry and then one long line, size bytes in all.
+QByteArray oneentryandalongline(qsizetype size)
+{
+    QByteArray content("** cameras\n--\nRangefinder\n");
+    return content + QByteArray(std::max<qsizetype>(size - content.size(), 0), 'x');
 }
 
 } // namespace
@@ -122,6 +131,45 @@ private slots:
         QVERIFY(!file.found);
         QCOMPARE(file.path, QDir::currentPath() + "/testers.mvx");
         QVERIFY(file.entries.isEmpty());
+        QVERIFY(file.refusal.isEmpty());
+    }
+
+    // Only a regular file of at most the limit is read; anything else counts as not
+    // found, at once, with the reason.
+    void runfolderfiles_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("at the limit") << FileKind::Regular << qsizetype(cataloguefilelimit) << "";
+        QTest::newRow("link to a file at the limit") << FileKind::LinkToRegular << qsizetype(cataloguefilelimit) << "";
+        QTest::newRow("one byte over the limit")
+            << FileKind::Regular << qsizetype(cataloguefilelimit + 1) << "is larger than 1 MiB";
+        QTest::newRow("FIFO") << FileKind::Fifo << qsizetype(0) << "is not a regular file";
+        QTest::newRow("socket") << FileKind::Socket << qsizetype(0) << "is not a regular file";
+        QTest::newRow("/dev/zero behind a link") << FileKind::LinkToDevZero << qsizetype(0) << "is not a regular file";
+        QTest::newRow("folder") << FileKind::Folder << qsizetype(0) << "is not a regular file";
+    }
+    void runfolderfiles()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(qsizetype, size);
+        QFETCH(QString, refusal);
+        const PlacedFile placed(kind, QDir::current().filePath(camerasfile), oneentryandalongline(size));
+        TCatalogueFile file;
+        {
+            const Watchdog watchdog(QStringLiteral("reading a catalogue file"));
+            file = readcataloguefile(camerasfile);
+        }
+        QCOMPARE(file.found, refusal.isEmpty());
+        if (file.found) {
+            QCOMPARE(file.entries.size(), 2);
+            QCOMPARE(file.entries[0], "Rangefinder");
+            QVERIFY(file.refusal.isEmpty());
+        } else {
+            QVERIFY(file.entries.isEmpty());
+            QCOMPARE(file.refusal, '"' + file.path + "\" " + refusal);
+        }
     }
 
     void protocols_data()

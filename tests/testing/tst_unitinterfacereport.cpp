@@ -9,6 +9,7 @@
 #include "mainsettings.h"
 #include "maintestrecords.h"
 #include "modal.h"
+#include "placedfile.h"
 #include "msgcatalog.h"
 #include "protocolformfixture.h"
 #include "reportfixture.h"
@@ -16,9 +17,11 @@
 #include "resultchart.h"
 #include "sqliteaccess.h"
 #include "sqliteaccessreport.h"
+#include "stdtestformcatalogue.h"
 #include "temporaryhome.h"
 #include "testsformresult.h"
 #include "utilities.h"
+#include "watchdog.h"
 
 #include <QFileDialog>
 #include <QPushButton>
@@ -163,6 +166,55 @@ double inkshare(const QImage &page, const QRectF &area)
 // The chart's place on the page of the template with chart.
 const QRectF chartarea(25, 70, 160, 64);
 
+// The longest name of a sample catalogue file.
+QString longestname(const QString &file)
+{
+    QFile catalogue(QStringLiteral(MIREVOLANTA_SOURCE_RESOURCES "/") + file);
+    if (!catalogue.open(QIODevice::ReadOnly))
+        qFatal("no sample %s", qPrintable(file));
+    const QStringList names = cataloguenames(catalogueentries(cataloguelines(catalogue.readAll()))).names;
+    return *std::max_element(names.begin(), names.end(),
+                             [](const QString &a, const QString &b) { return a.size() < b.size(); });
+}
+
+struct PdfWord {
+    QString text;
+    QRectF box;  // points from the page's top left corner
+};
+
+struct PdfPage {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+
+// The words of every page with their boxes, as pdftotext -bbox reads them.
+QList<PdfPage> pdfpages(const QString &pdf)
+{
+    static const QRegularExpression pageexpression(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression wordexpression(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PdfPage> pages;
+    const QStringList parts = runtool("pdftotext", {"-bbox", pdf, "-"}).split("</page>");
+    for (const QString &part : parts) {
+        const QRegularExpressionMatch page = pageexpression.match(part);
+        if (!page.hasMatch())
+            continue;
+        pages.append({QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()), {}});
+        for (const QRegularExpressionMatch &word : wordexpression.globalMatch(part)) {
+            QString text = word.captured(5);
+            text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+            pages.back().words.append({text, QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                                                    QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()))});
+        }
+    }
+    return pages;
+}
+
+QString wordtext(const PdfWord &word)
+{
+    return QStringLiteral("\"%1\" at %2,%3").arg(word.text).arg(word.box.left()).arg(word.box.top());
+}
+
 } // namespace
 
 class TestUnitinterfacereport : public QObject {
@@ -201,6 +253,57 @@ private slots:
         const QImage page = renderedpage(setup.pdf(), setup.pdffolder.path());
         QVERIFY(!page.isNull());
         QVERIFY2(inkshare(page, chartarea) > 0.5, qPrintable(QString::number(inkshare(page, chartarea))));
+    }
+
+    // The longest names of the sample catalogues and a 60-character camera: in the
+    // PDF of either template every word of every header value shows inside the page,
+    // and no word lies over another.
+    void longnames_data()
+    {
+        QTest::addColumn<bool>("charts");
+        QTest::newRow("template with chart") << true;
+        QTest::newRow("template without chart") << false;
+    }
+    void longnames()
+    {
+        QFETCH(bool, charts);
+        const QString camera = "Folding 6x9 leaf shutter with coupled rangefinder - body 104";
+        ReportSetup setup(4, charts, camera);
+        const QStringList values{camera,
+                                 "SN 88213-A / lens 4471902 / back 7730",
+                                 "Marie-Christine Delacroix-Beauregard",
+                                 longestname(testersfile),
+                                 "Saint-Remy-de-Provence, atelier du Vieux Moulin",
+                                 longestname(protocolsfile),
+                                 longestname(devicesfile)};
+        testinfo->setserial(values[1]);
+        testinfo->setowner(values[2]);
+        testinfo->settesteur(values[3]);
+        testinfo->setlocation(values[4]);
+        testinfo->setprotocole(values[5]);
+        testinfo->setdevice(values[6]);
+        testunitselected = false;
+        setup.user.savepath = setup.pdf();
+        setup.clickreport();
+
+        const QList<PdfPage> pages = pdfpages(setup.pdf());
+        QCOMPARE(pages.size(), 1);
+        const PdfPage &page = pages.first();
+        // Every memo's words come in reading order; a line may end after a hyphen.
+        QString text;
+        for (const PdfWord &word : page.words)
+            text += word.text;
+        for (const QString &value : values)
+            QVERIFY2(text.contains(QString(value).remove(' ')), qPrintable(value));
+        const QRectF inside(QPointF(0, 0), page.size);
+        for (qsizetype i = 0; i < page.words.size(); ++i) {
+            QVERIFY2(inside.contains(page.words[i].box), qPrintable(wordtext(page.words[i])));
+            for (qsizetype j = i + 1; j < page.words.size(); ++j) {
+                const QRectF common = page.words[i].box.intersected(page.words[j].box);
+                QVERIFY2(common.width() < 0.01 || common.height() < 0.01,
+                         qPrintable(wordtext(page.words[i]) + " over " + wordtext(page.words[j])));
+            }
+        }
     }
 
     // Charts off: no chart window, the template without chart, no picture.
@@ -271,28 +374,45 @@ private slots:
             QVERIFY2(qGray(picture.pixel(white)) > 230, qPrintable(where(white)));
     }
 
-    // A template missing or not ours: message 165, no preview.
+    // A template missing, not a file or not ours: message 165, then the reason with its
+    // line; no preview.
     void templatefaults_data()
     {
+        QTest::addColumn<FileKind>("kind");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("missing") << QByteArray("<no file>");
-        QTest::newRow("not xml") << QByteArray("\x00\x01report\xff", 10);
-        QTest::newRow("another xml") << QByteArray("<html><body>report</body></html>");
-        QTest::newRow("unknown item") << QByteArray(R"(<mvreport version="1"><band kind="title" height="5"><shape/></band></mvreport>)");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << FileKind::Missing << QByteArray() << "\"<template>\" does not exist";
+        QTest::newRow("a FIFO") << FileKind::Fifo << QByteArray() << "\"<template>\" is not a regular file";
+        QTest::newRow("not xml") << FileKind::Regular << QByteArray("\x00\x01report\xff", 10)
+                                 << "<template>: not an XML file: line 1: ";
+        QTest::newRow("another xml") << FileKind::Regular << QByteArray("<html><body>report</body></html>")
+                                     << "<template>: not a report template: root element <html>";
+        QTest::newRow("unknown item")
+            << FileKind::Regular
+            << QByteArray("<mvreport version=\"1\">\n<band kind=\"title\" height=\"5\">\n<shape/></band></mvreport>")
+            << "<template>: line 3: unknown element <shape>";
+        QTest::newRow("page larger than A0")
+            << FileKind::Regular << QByteArray("<mvreport version=\"1\">\n  <page width=\"5000\" height=\"5000\"/>\n</mvreport>")
+            << "<template>: line 2: <page>: the page is larger than A0 (841 x 1189 mm)";
     }
     void templatefaults()
     {
+        QFETCH(FileKind, kind);
         QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         for (bool charts : {false, true}) {
             ReportSetup setup(2, charts);
-            QFile::remove(reporttemplate);
-            if (content != "<no file>") {
-                QFile file(reporttemplate);
-                QVERIFY(file.open(QIODevice::WriteOnly));
-                file.write(content);
+            const PlacedFile placed(kind, reporttemplate, content);
+            {
+                const Watchdog watchdog("the report of a template that is a FIFO");
+                setup.clickreport();
             }
-            setup.clickreport();
-            QCOMPARE(setup.fixture.dialogs.messages(), (QStringList{"nombre de records  : 10", msgtext(165)}));
+            const QString path = QDir::current().filePath(reporttemplate);
+            const QStringList messages = setup.fixture.dialogs.messages();
+            QCOMPARE(messages.size(), 2);
+            QCOMPARE(messages[0], "nombre de records  : 10");
+            const QString box = msgtext(165) + '\n' + QString(reason).replace("<template>", path);
+            QVERIFY2(messages[1].startsWith(box), qPrintable(messages[1]));
             QVERIFY(!setup.user.shown.contains("reportpreview"));
         }
     }
@@ -356,6 +476,27 @@ private slots:
         const QString folder = setup.home.documents() + "/reports/";
         QCOMPARE(reportfile, folder + name + "-" + mstimestamp(moment) + ".pdf");
         QCOMPARE(QFileInfo(reportfile).absolutePath() + "/", folder);
+    }
+
+    // A file where the reports folder would be: the command names the folder, then
+    // the preview opens and its save dialog does not offer the missing folder.
+    void reportfoldertaken()
+    {
+        ReportSetup setup(3, false);
+        QDir().mkpath(setup.home.documents());
+        QFile file(setup.home.documents() + "/reports");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        setup.user.savepath = setup.pdf();
+        setup.clickreport();
+        const QString folder = setup.home.documents() + "/reports/";
+        QCOMPARE(setup.fixture.dialogs.messages(),
+                 (QStringList{"nombre de records  : 11", folder + " : the folder cannot be created"}));
+        QCOMPARE(setup.user.shown, (QStringList{"reportpreview", "filedialog"}));
+        QCOMPARE(QFileInfo(setup.user.offeredfile).fileName(), QFileInfo(reportfile).fileName());
+        QVERIFY2(!setup.user.offeredfile.startsWith(folder), qPrintable(setup.user.offeredfile));
+        QVERIFY(QFileInfo(setup.pdf()).isFile());
+        QVERIFY(QFileInfo(folder.chopped(1)).isFile());
     }
 
     // With the report: the unit's xy file; one that cannot be written is reported and

@@ -15,9 +15,17 @@ DataLink::DataLink(DbDataSource *source, QObject *parent)
     connect(source, &DbDataSource::currentrowchanged, this, &DataLink::showrow);
 }
 
-void DataLink::addgrid(QTableView *grid)
+void DataLink::addgrid(QTableView *grid) { bindgrid(grid, datasource); }
+
+void DataLink::addgrid(QTableView *grid, const QList<GridColumn> &columns)
 {
-    grid->setModel(datasource);
+    bindgrid(grid, new DbGridColumns(datasource, columns, grid));
+}
+
+// The grid's rows are the data source's rows, whatever columns it shows.
+void DataLink::bindgrid(QTableView *grid, QAbstractItemModel *model)
+{
+    grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -75,7 +83,7 @@ void DataLink::showrow(int row)
         if (row < 0)
             grid->selectionModel()->clearCurrentIndex();
         else
-            grid->setCurrentIndex(datasource->index(row, std::max(grid->currentIndex().column(), 0)));
+            grid->setCurrentIndex(grid->model()->index(row, std::max(grid->currentIndex().column(), 0)));
     }
 }
 

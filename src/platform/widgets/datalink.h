@@ -6,10 +6,11 @@
 // its applyupdates, dropped by its cancelupdates).
 //
 //     auto *link = new mv::DataLink(DataModule1->DataSourceowners, this);
-//     link->addgrid(DBGrid1);
+//     link->addgrid(DBGrid1, {{"id-owner", "idowner", true}, {"first name", "first_name"}});
 //     link->addfield(dbefirstname, "first_name");
 
 #include "dbdatasource.h"
+#include "dbgridcolumns.h"
 
 #include <QList>
 #include <QPointer>
@@ -24,11 +25,15 @@ class DataLink : public QObject {
 public:
     DataLink(DbDataSource *source, QObject *parent);
 
+    // Every field of the rows, as the query names them.
     void addgrid(QTableView *grid);
+    // The given columns only, in their order.
+    void addgrid(QTableView *grid, const QList<GridColumn> &columns);
     // The widget's user property (a line edit's text) shows and edits the field.
     void addfield(QWidget *edit, const QString &fieldname);
 
 private:
+    void bindgrid(QTableView *grid, QAbstractItemModel *model);
     void showrow(int row);
     void mapfields();
     static void clear(QWidget *edit);

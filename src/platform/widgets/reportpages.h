@@ -14,6 +14,12 @@
 
 namespace mv {
 
+// Room left of and right of a text inside its box.
+inline constexpr double textpaddingmm = 0.5;
+// PDFs are written at this resolution, and texts that grow or elide are measured
+// at it, so that a PDF draws their lines as they were laid out.
+inline constexpr int layoutdotsperinch = 600;
+
 struct PreparedItem {
     enum class Kind { Text, Picture, Line, Rectangle };
     Kind kind = Kind::Rectangle;
@@ -23,6 +29,7 @@ struct PreparedItem {
     QFont font;            // texts only; its point size is in points
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordwrap = true;
+    bool clip = true;      // false: the lines were fitted to the box and are drawn whole
     QColor color = Qt::black;  // text or line colour
     QColor fill;           // invalid: no fill
     int framesides = 0;    // FrameSide flags

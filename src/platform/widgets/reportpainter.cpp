@@ -12,8 +12,6 @@ namespace mv {
 namespace {
 
 constexpr double millimetresperinch = 25.4;
-constexpr double textpaddingmm = 0.5;
-constexpr int pdfdotsperinch = 600;
 
 // Millimetres to the units of a painter's device.
 class DeviceScale {
@@ -61,7 +59,8 @@ void painttext(QPainter &painter, const PreparedItem &item, const DeviceScale &s
     painter.setFont(item.font);
     painter.setPen(item.color);
     const int wrap = item.wordwrap ? int(Qt::TextWordWrap) : 0;
-    painter.drawText(box, int(item.alignment) | wrap, item.text);
+    const int clip = item.clip ? 0 : int(Qt::TextDontClip);
+    painter.drawText(box, int(item.alignment) | wrap | clip, item.text);
 }
 
 void paintpicture(QPainter &painter, const PreparedItem &item, const DeviceScale &scale)
@@ -134,7 +133,7 @@ bool writereportpdf(const PreparedReport &report, const QString &path)
         return false;
     {
         QPdfWriter writer(&file);
-        writer.setResolution(pdfdotsperinch);
+        writer.setResolution(layoutdotsperinch);
         writer.setCreator(QStringLiteral("Mirevolanta"));
         if (!paintreport(writer, report))
             return false;
@@ -142,16 +141,9 @@ bool writereportpdf(const PreparedReport &report, const QString &path)
     return file.commit();
 }
 
-QImage renderreportpage(const PreparedReport &report, int page, int dotsperinch)
+QSize reportpagepixels(const PreparedReport &report, int dotsperinch)
 {
-    const double dotspermm = dotsperinch / millimetresperinch;
-    QImage image((report.pagesize * dotspermm).toSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dotsperinch / millimetresperinch * 1000));
-    image.setDotsPerMeterY(image.dotsPerMeterX());
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintreportpage(painter, report.pages.value(page));
-    return image;
+    return (report.pagesize * (dotsperinch / millimetresperinch)).toSize();
 }
 
 } // namespace mv

@@ -1,11 +1,10 @@
 #pragma once
 // Paints prepared report pages: onto any painter, onto a paged device (printer or
-// PDF writer), into a PDF file or into an image for the preview. Painting reads
-// the prepared pages only.
+// PDF writer) or into a PDF file. Painting reads the prepared pages only.
 
 #include "reportpages.h"
 
-#include <QImage>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -25,7 +24,7 @@ bool paintreport(QPagedPaintDevice &device, const PreparedReport &report);
 // written.
 bool writereportpdf(const PreparedReport &report, const QString &path);
 
-// A page as an image of the given resolution (dots per inch), white behind.
-QImage renderreportpage(const PreparedReport &report, int page, int dotsperinch);
+// The size of a page in pixels at the given resolution (dots per inch).
+QSize reportpagepixels(const PreparedReport &report, int dotsperinch);
 
 } // namespace mv

@@ -1,18 +1,68 @@
 #include "reportpreparer.h"
 
+#include "reportgrowth.h"
 #include "reportreferences.h"
+#include "reporttextfit.h"
 
 #include <QSet>
 
 namespace mv {
 namespace {
 
-// Stands for the page count in texts until the last page is known.
+// Stand for the page count and the page number in texts until the pages are known.
 constexpr QChar pagecountmark(0xE000);
+constexpr QChar pagenumbermark(0xE001);
 
 template <typename... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+
+// A memo or picture resolved for one band, before its texts are fitted.
+struct BandItem {
+    PreparedItem item;
+    TextFit fit = TextFit::Clip;
+};
+
+// A band laid out: its height and its items, placed from its top.
+struct PlacedBand {
+    double height = 0;
+    QList<PreparedItem> items;
+};
+
+QRectF textbox(const QRectF &rect) { return rect.adjusted(textpaddingmm, 0, -textpaddingmm, 0); }
+
+// The band's texts fitted to their boxes; growing boxes grow when maygrow, else
+// they elide.
+PlacedBand fitband(const QList<BandItem> &items, double height, bool maygrow)
+{
+    PlacedBand placed;
+    QList<BoxGrowth> growths;
+    for (const BandItem &entry : items) {
+        PreparedItem item = entry.item;
+        if (entry.fit != TextFit::Clip) {
+            const bool grows = entry.fit == TextFit::Grow && maygrow;
+            const FittedText fitted = fittext(item.text, item.font, textbox(item.rect).size(), item.wordwrap, !grows);
+            item.text = fitted.text;
+            item.wordwrap = false;
+            item.clip = false;
+            if (grows && fitted.height > fitted.heldheight)
+                growths.append({item.rect.top(), item.rect.bottom(), fitted.height - fitted.heldheight});
+        }
+        placed.items.append(item);
+    }
+    const BandGrowth growth(growths);
+    for (PreparedItem &item : placed.items) {
+        if (item.kind == PreparedItem::Kind::Line) {
+            item.line.setLine(item.line.x1(), growth.moved(item.line.y1()), item.line.x2(), growth.moved(item.line.y2()));
+        } else {
+            const QRectF rect = item.rect;
+            item.rect = QRectF(QPointF(rect.left(), growth.moved(rect.top())),
+                               QPointF(rect.right(), growth.moved(rect.bottom())));
+        }
+    }
+    placed.height = growth.moved(height);
+    return placed;
+}
 
 class Preparation {
 public:
@@ -53,67 +103,98 @@ private:
     BandKind band = BandKind::Title;
     double top = 0;        // where the next band goes
     double bottom = 0;     // where the page footer starts
+    double headerheight = 0;  // of this page's header, as laid out
     bool flowed = false;   // a master data or summary band is on this page
 
     int pagenumber() const { return int(result.pages.size()); }
     PreparedPage &page() { return result.pages.last(); }
+    double templateheight(BandKind kind) const { return reporttemplate.band(kind).height; }
 
     void startpage()
     {
         result.pages.append(PreparedPage());
         top = reporttemplate.margins.top();
         bottom = reporttemplate.pagesize.height() - reporttemplate.margins.bottom()
-               - reporttemplate.band(BandKind::PageFooter).height;
+               - templateheight(BandKind::PageFooter);
         flowed = false;
         if (pagenumber() == 1)
-            placeattop(BandKind::Title);
-        placeattop(BandKind::PageHeader);
+            putattop(BandKind::Title, bottom - top - templateheight(BandKind::PageHeader));
+        const double headertop = top;
+        putattop(BandKind::PageHeader, bottom - top);
+        headerheight = top - headertop;
     }
 
     void finishpage()
     {
-        place(BandKind::PageFooter, bottom);
+        if (reporttemplate.band(BandKind::PageFooter).present)
+            put(layoutband(BandKind::PageFooter, templateheight(BandKind::PageFooter)), bottom);
         if (events.endofpage)
             events.endofpage(pagenumber());
     }
 
-    void placeattop(BandKind kind)
+    void putattop(BandKind kind, double room)
     {
-        place(kind, top);
-        top += reporttemplate.band(kind).height;
+        if (!reporttemplate.band(kind).present)
+            return;
+        const PlacedBand placed = layoutband(kind, room);
+        put(placed, top);
+        top += placed.height;
     }
 
     // A band that does not fit goes onto a new page, unless a new page would give
     // it no more room than this one.
     void flow(BandKind kind)
     {
-        const BandTemplate &bandtemplate = reporttemplate.band(kind);
-        if (!bandtemplate.present)
+        if (!reporttemplate.band(kind).present)
             return;
+        const PlacedBand placed = layoutband(kind, bottom - reporttemplate.margins.top() - headerheight);
         const bool newpagehelps = flowed || (pagenumber() == 1 && reporttemplate.band(BandKind::Title).present);
-        if (top + bandtemplate.height > bottom + tolerancemm && newpagehelps) {
+        if (top + placed.height > bottom + tolerancemm && newpagehelps) {
             finishpage();
             startpage();
         }
-        placeattop(kind);
+        put(placed, top);
+        top += placed.height;
         flowed = true;
     }
 
-    void place(BandKind kind, double bandtop)
+    // The band resolved once, then laid out grown, or elided where grown it would
+    // need more than room.
+    PlacedBand layoutband(BandKind kind, double room)
     {
-        const BandTemplate &bandtemplate = reporttemplate.band(kind);
-        if (!bandtemplate.present)
-            return;
+        const QList<BandItem> items = resolve(kind);
+        const double height = templateheight(kind);
+        PlacedBand placed = fitband(items, height, true);
+        if (placed.height > std::max(room, height) + tolerancemm)
+            placed = fitband(items, height, false);
+        return placed;
+    }
+
+    void put(const PlacedBand &placed, double bandtop)
+    {
+        const QString number = QString::number(pagenumber());
+        for (PreparedItem item : placed.items) {
+            item.rect.translate(0, bandtop);
+            item.line.translate(0, bandtop);
+            item.text.replace(pagenumbermark, number);
+            page().items.append(item);
+        }
+    }
+
+    QList<BandItem> resolve(BandKind kind)
+    {
         band = kind;
-        const QPointF origin(reporttemplate.margins.left(), bandtop);
-        for (const TemplateItem &item : bandtemplate.items)
-            std::visit(Overloaded{[&](const MemoTemplate &memo) { placememo(memo, origin); },
-                                  [&](const PictureTemplate &picture) { placepicture(picture, origin); },
-                                  [&](const LineTemplate &line) { placeline(line, origin); },
+        const QPointF origin(reporttemplate.margins.left(), 0);
+        QList<BandItem> items;
+        for (const TemplateItem &item : reporttemplate.band(kind).items)
+            std::visit(Overloaded{[&](const MemoTemplate &memo) { placememo(memo, origin, items); },
+                                  [&](const PictureTemplate &picture) { placepicture(picture, origin, items); },
+                                  [&](const LineTemplate &line) { items.append({placeline(line, origin)}); },
                                   [&](const RectangleTemplate &rectangle) {
-                                      page().items.append(boxitem(rectangle.box, origin, PreparedItem::Kind::Rectangle));
+                                      items.append({boxitem(rectangle.box, origin, PreparedItem::Kind::Rectangle)});
                                   }},
                        item);
+        return items;
     }
 
     ReportView view(ReportView::Kind kind, const QString &name, const QString &text, const QImage &image)
@@ -124,7 +205,7 @@ private:
         return view;
     }
 
-    void placememo(const MemoTemplate &memo, QPointF origin)
+    void placememo(const MemoTemplate &memo, QPointF origin, QList<BandItem> &items)
     {
         const ReportView entered = view(ReportView::Kind::Memo, memo.name, memo.text, QImage());
         if (!entered.visible)
@@ -142,10 +223,10 @@ private:
         item.alignment = memo.alignment;
         item.wordwrap = memo.wordwrap;
         item.color = color(memo.color, Qt::black);
-        page().items.append(item);
+        items.append({item, memo.fit});
     }
 
-    void placepicture(const PictureTemplate &picture, QPointF origin)
+    void placepicture(const PictureTemplate &picture, QPointF origin, QList<BandItem> &items)
     {
         const ReportView entered = view(ReportView::Kind::Picture, picture.name, picture.name, picture.image);
         if (!entered.visible)
@@ -153,17 +234,17 @@ private:
         PreparedItem item = boxitem(picture.box, origin, PreparedItem::Kind::Picture);
         item.image = entered.image;
         item.stretch = picture.stretch;
-        page().items.append(item);
+        items.append({item});
     }
 
-    void placeline(const LineTemplate &line, QPointF origin)
+    PreparedItem placeline(const LineTemplate &line, QPointF origin)
     {
         PreparedItem item;
         item.kind = PreparedItem::Kind::Line;
         item.line = line.line.translated(origin);
         item.framewidth = line.width;
         item.color = color(line.color, Qt::black);
-        page().items.append(item);
+        return item;
     }
 
     PreparedItem boxitem(const BoxStyle &box, QPointF origin, PreparedItem::Kind kind)
@@ -209,7 +290,7 @@ private:
         if (reporttemplate.colormaps.contains(name))
             return mapcolor(name);
         if (name == u"page")
-            return pagenumber();
+            return QString(pagenumbermark);
         if (name == u"pages")
             return QString(pagecountmark);
         return std::nullopt;

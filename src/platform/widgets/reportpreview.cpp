@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "modal.h"
+#include "reportpageview.h"
 #include "reportpainter.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -29,18 +29,17 @@ constexpr int screendotsperinch = 96;
 
 ReportPreview::ReportPreview(PreparedReport prepared, QString defaultfile, QWidget *parent)
     : QDialog(parent), report(std::move(prepared)), defaultfile(std::move(defaultfile)),
-      zoomstep(hundredpercent), pageview(new QLabel), pagelabel(new QLabel), zoomlabel(new QLabel)
+      zoomstep(hundredpercent), pageview(new ReportPageView(report)), pagelabel(new QLabel),
+      zoomlabel(new QLabel)
 {
     setObjectName(QStringLiteral("reportpreview"));
     setWindowTitle(tr("Report preview"));
     pagelabel->setObjectName(QStringLiteral("lblpage"));
     zoomlabel->setObjectName(QStringLiteral("lblzoom"));
-    pageview->setObjectName(QStringLiteral("pageview"));
-    pageview->setAlignment(Qt::AlignCenter);
     auto *area = new QScrollArea;
     area->setObjectName(QStringLiteral("pagearea"));
+    area->setAlignment(Qt::AlignCenter);
     area->setWidget(pageview);
-    area->setWidgetResizable(true);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buildtoolbar());
     layout->addWidget(area);
@@ -99,7 +98,7 @@ void ReportPreview::setzoomstep(int step)
 void ReportPreview::render()
 {
     const int dotsperinch = screendotsperinch * zoompercent() / 100;
-    pageview->setPixmap(QPixmap::fromImage(renderreportpage(report, page, dotsperinch)));
+    pageview->showpage(page, dotsperinch);
     pagelabel->setText(QStringLiteral("%1 / %2").arg(page + 1).arg(report.pages.size()));
     zoomlabel->setText(QStringLiteral("%1 %").arg(zoompercent()));
 }

@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace mv {
 
+class ReportPageView;
+
 class ReportPreview final : public QDialog {
     Q_OBJECT
 public:
@@ -36,7 +38,7 @@ private:
     QString defaultfile;
     int page = 0;
     int zoomstep;
-    QLabel *pageview;
+    ReportPageView *pageview;
     QLabel *pagelabel;
     QLabel *zoomlabel;
 

@@ -46,6 +46,10 @@ struct BoxStyle {
     ColorSpec fill;
 };
 
+// What a memo does with a text its box cannot hold: cut it at the box, grow to it
+// (moving what lies below), or end its last line that fits with "…".
+enum class TextFit { Clip, Grow, Elide };
+
 struct MemoTemplate {
     QString name;
     QString text;         // lines joined with "\n"; may hold [references]
@@ -56,6 +60,7 @@ struct MemoTemplate {
     bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordwrap = true;
+    TextFit fit = TextFit::Clip;
     ColorSpec color;
     std::optional<int> decimals;  // fixed decimals for floating-point values
 };

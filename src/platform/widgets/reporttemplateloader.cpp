@@ -1,10 +1,10 @@
 #include "reporttemplateloader.h"
 
 #include "numbers.h"
+#include "regularfile.h"
 #include "reportreferences.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -17,6 +17,13 @@ struct TemplateError {
     TemplateFault fault;
     QString message;
 };
+
+// Either way round.
+bool fitsina0(QSizeF page)
+{
+    const auto [shorter, longer] = std::minmax({page.width(), page.height()});
+    return shorter <= largestpage.width() + tolerancemm && longer <= largestpage.height() + tolerancemm;
+}
 
 const QStringList bandkindnames{"title", "pageheader", "masterdata", "summary", "pagefooter"};
 
@@ -234,6 +241,9 @@ private:
                                    attributes.number("top", result.margins.top()),
                                    attributes.number("right", result.margins.right()),
                                    attributes.number("bottom", result.margins.bottom()));
+        if (!fitsina0(result.pagesize))
+            attributes.fail(QStringLiteral("the page is larger than A0 (%1 x %2 mm)")
+                                .arg(shorttext(largestpage.width()), shorttext(largestpage.height())));
         const QMarginsF &margins = result.margins;
         if (std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) < 0)
             attributes.fail(QStringLiteral("a margin is below 0"));
@@ -277,15 +287,16 @@ private:
             attributes.fail(QStringLiteral("a second %1 band").arg(kindname));
         band.present = true;
         band.height = attributes.positive("height");
+        const bool maygrow = kindindex != int(BandKind::PageFooter);
         while (nextchild())
-            band.items.append(readitem(band.height));
+            band.items.append(readitem(band.height, maygrow));
     }
 
-    TemplateItem readitem(double bandheight)
+    TemplateItem readitem(double bandheight, bool maygrow)
     {
         const auto name = xml.name();
         if (name == u"memo")
-            return readmemo(bandheight);
+            return readmemo(bandheight, maygrow);
         if (name == u"picture")
             return readpicture(bandheight);
         if (name == u"line")
@@ -319,11 +330,11 @@ private:
                                 .arg(shorttext(result.contentwidth()), shorttext(bandheight)));
     }
 
-    MemoTemplate readmemo(double bandheight)
+    MemoTemplate readmemo(double bandheight, bool maygrow)
     {
         QStringList known = boxattributes;
         known << "name" << "font" << "size" << "bold" << "italic" << "align" << "valign" << "wrap"
-              << "color" << "decimals";
+              << "fit" << "color" << "decimals";
         const Attributes attributes(xml, known);
         MemoTemplate memo;
         memo.name = attributes.text("name");
@@ -339,6 +350,10 @@ private:
                              "valign", {{"top", Qt::AlignTop}, {"center", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}},
                              Qt::AlignVCenter);
         memo.wordwrap = attributes.boolean("wrap", true);
+        memo.fit = attributes.choice<TextFit>(
+            "fit", {{"clip", TextFit::Clip}, {"grow", TextFit::Grow}, {"elide", TextFit::Elide}}, TextFit::Clip);
+        if (memo.fit == TextFit::Grow && !maygrow)
+            attributes.fail(QStringLiteral("a memo of the page footer cannot grow"));
         memo.color = attributes.color("color");
         if (attributes.has("decimals")) {
             const double decimals = attributes.requirednumber("decimals");
@@ -384,13 +399,21 @@ private:
         picture.name = attributes.requiredtext("name");
         picture.box = readbox(attributes, bandheight, QStringLiteral("none"));
         picture.stretch = attributes.boolean("stretch", false);
-        if (attributes.has("src")) {
-            const QString path = QDir(folder).filePath(attributes.text("src"));
-            if (!picture.image.load(path))
-                attributes.fail(QStringLiteral("the picture \"%1\" cannot be read").arg(path));
-        }
+        if (attributes.has("src"))
+            picture.image = readimage(attributes, QDir(folder).filePath(attributes.text("src")));
         endofemptyelement();
         return picture;
+    }
+
+    static QImage readimage(const Attributes &attributes, const QString &path)
+    {
+        const RegularFileRead file = readregularfile(path, picturefilelimit);
+        if (!file.ok())
+            attributes.fail(QStringLiteral("the picture cannot be read: %1").arg(file.reason));
+        const QImage image = QImage::fromData(file.content);
+        if (image.isNull())
+            attributes.fail(QStringLiteral("the picture \"%1\" is not an image").arg(path));
+        return image;
     }
 
     LineTemplate readline(double bandheight)
@@ -453,12 +476,12 @@ TemplateLoad parsereporttemplate(const QByteArray &content, const QString &folde
 
 TemplateLoad loadreporttemplate(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {std::nullopt, TemplateFault::Missing, QStringLiteral("the file \"%1\" is missing").arg(path)};
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {std::nullopt, TemplateFault::Unreadable, QStringLiteral("the file \"%1\" cannot be read").arg(path)};
-    TemplateLoad load = parsereporttemplate(file.readAll(), QFileInfo(path).absolutePath());
+    const RegularFileRead file = readregularfile(path, templatefilelimit);
+    if (!file.ok()) {
+        const auto fault = file.refusal == FileRefusal::Missing ? TemplateFault::Missing : TemplateFault::Unreadable;
+        return {std::nullopt, fault, file.reason};
+    }
+    TemplateLoad load = parsereporttemplate(file.content, QFileInfo(path).absolutePath());
     if (!load.ok())
         load.message = QStringLiteral("%1: %2").arg(path, load.message);
     return load;

@@ -19,7 +19,8 @@
 //   </mvreport>
 //
 // - <page> is optional (A4 portrait, 10 mm margins) and comes first; <colormap>s
-//   and <band>s follow in any order, each band kind at most once.
+//   and <band>s follow in any order, each band kind at most once. A page is at most
+//   A0, portrait or landscape.
 // - Bands: the title opens page one, the page header and footer stand on every
 //   page, the master data band is repeated once per data row, the summary follows
 //   the last row. Every item lies inside its band (x, y from the band's top left
@@ -27,11 +28,20 @@
 // - <memo> (required: x y width height) holds text, each line trimmed. Optional:
 //   name, font (family, "DejaVu Sans"), size (points, 10), bold, italic ("true" or
 //   "false"), align (left|center|right), valign (top|center|bottom), wrap ("true"),
-//   color (text), fill, frame, framewidth (0.2), framecolor, decimals (fixed
-//   decimals for floating-point values; without it the shortest exact form).
+//   fit (clip|grow|elide, "clip"), color (text), fill, frame, framewidth (0.2),
+//   framecolor, decimals (fixed decimals for floating-point values; without it the
+//   shortest exact form).
+// - fit: a text its box cannot hold is cut at the box ("clip"); or the box grows
+//   by a line for every line its wrapped text needs beyond it ("grow"), pushing down
+//   what lies below its bottom, stretching what spans it, and the band with them;
+//   or its last line that fits ends with "…" ("elide"). Without wrap every line
+//   longer than the box is elided. A band that would not fit on a page grown
+//   elides its growing memos instead. The page footer, whose height every page
+//   needs before it fills, has no growing memo.
 // - <picture> (required: name x y width height); optional: src (an image file
-//   beside the template), stretch ("false" keeps the aspect, centred), fill, frame,
-//   framewidth, framecolor. The caller may hand it an image while preparing.
+//   beside the template, at most picturefilelimit bytes), stretch ("false" keeps
+//   the aspect, centred), fill, frame, framewidth, framecolor. The caller may hand
+//   it an image while preparing.
 // - <line> (required: x1 y1 x2 y2); optional: width (0.2), color.
 // - <rect> (required: x y width height); optional: fill, frame ("all"), framewidth,
 //   framecolor.
@@ -48,11 +58,18 @@
 #include "reporttemplate.h"
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
 
 namespace mv {
+
+// The largest template file and picture file read; anything larger is refused.
+inline constexpr qint64 templatefilelimit = 8 * 1024 * 1024;
+inline constexpr qint64 picturefilelimit = 32 * 1024 * 1024;
+// A0 in millimetres, the largest page.
+inline constexpr QSizeF largestpage{841, 1189};
 
 enum class TemplateFault { None, Missing, Unreadable, NotXml, NotATemplate, Invalid };
 
@@ -63,7 +80,8 @@ struct TemplateLoad {
     bool ok() const { return reporttemplate.has_value(); }
 };
 
-// Reads the file; picture sources are looked up beside it.
+// Reads the file, only when it is a regular file of at most templatefilelimit
+// bytes; picture sources are looked up beside it.
 TemplateLoad loadreporttemplate(const QString &path);
 // Reads a template held in memory; picture sources are looked up in folder.
 TemplateLoad parsereporttemplate(const QByteArray &content, const QString &folder);

@@ -1,10 +1,9 @@
 // A grid and edits bound to a data source follow the query's cursor, move it, and
-// turn what is typed into pending changes of the query.
+// turn what is typed into pending changes of the query; a grid of chosen columns
+// shows them in order and refuses edits of its read-only ones.
 
 #include "datalink.h"
-#include "dbconnection.h"
 #include "dbdatasource.h"
-#include "dbquery.h"
 #include "peopletable.h"
 
 #include <QLineEdit>
@@ -28,11 +27,16 @@ private slots:
     void appendedrowgivesemptyedits();
     void closedqueryemptiestheedits();
     void fieldmissingfromthestatementshowsnothing();
+    void gridcolumnsinorderfollowthestatement();
+    void gridcolumnrefusesedits_data();
+    void gridcolumnrefusesedits();
+    void gridcolumneditispending();
+    void gridcolumnsfollowthecursor();
 
 private:
-    std::unique_ptr<ScratchDatabase> scratch;
-    std::unique_ptr<mv::DbConnection> connection;
-    std::unique_ptr<mv::DbQuery> query;
+    QTableView *columnsgrid();
+    std::unique_ptr<PeopleQuery> people;
+    mv::DbQuery *query = nullptr;
     std::unique_ptr<QWidget> window;
     mv::DbDataSource *source = nullptr;
     QTableView *grid = nullptr;
@@ -43,18 +47,12 @@ private:
 void TestDataLink::init()
 {
     REQUIRE_SANDBOX(account);
-    scratch = std::make_unique<ScratchDatabase>(account);
-    QVERIFY(createpeopletable(*scratch));
-    connection = std::make_unique<mv::DbConnection>("tst_datalink", "QMYSQL");
-    scratch->configure(connection->database());
-    connection->connect();
-    query = std::make_unique<mv::DbQuery>("ZQuerypeople");
-    query->setconnection(connection->name());
-    query->setsql("SELECT * FROM people ORDER BY Id");
-    query->open();
+    people = std::make_unique<PeopleQuery>(account, "tst_datalink");
+    QVERIFY(people->ready());
+    query = &people->query;
 
     window = std::make_unique<QWidget>();
-    source = new mv::DbDataSource("DataSourcepeople", query.get(), window.get());
+    source = new mv::DbDataSource("DataSourcepeople", query, window.get());
     auto *layout = new QVBoxLayout(window.get());
     grid = new QTableView;
     dbename = new QLineEdit;
@@ -73,9 +71,7 @@ void TestDataLink::init()
 void TestDataLink::cleanup()
 {
     window.reset();
-    query.reset();
-    connection.reset();
-    scratch.reset();
+    people.reset();
 }
 
 void TestDataLink::gridshowsrowsastexts()
@@ -123,7 +119,7 @@ void TestDataLink::typingintoaneditispending()
     QTRY_COMPARE(query->fieldbyname("First_name").toString(), QString("Bobby"));
     QVERIFY(query->haspendingupdates());
     QCOMPARE(source->index(1, 1).data().toString(), QString("Bobby"));
-    QSqlQuery stored(scratch->admin());
+    QSqlQuery stored(people->scratch.admin());
     QVERIFY(stored.exec("SELECT First_name FROM people WHERE Id = 2") && stored.next());
     QCOMPARE(stored.value(0).toString(), QString("Bob"));
 }
@@ -168,6 +164,89 @@ void TestDataLink::fieldmissingfromthestatementshowsnothing()
     query->open();
     QCOMPARE(dbename->text(), QString());
     QCOMPARE(dbeborn->text(), QString("1815-12-10 08:00:00"));
+}
+
+// A second grid with chosen columns: a date first, the name, the read-only key and a
+// column without a field.
+QTableView *TestDataLink::columnsgrid()
+{
+    auto *chosen = new QTableView(window.get());
+    window->layout()->addWidget(chosen);
+    auto *link = new mv::DataLink(source, chosen);
+    link->addgrid(chosen, {{"born", "born"}, {"name", "first_name"}, {"id-person", "id", true}, {"notes", ""}});
+    return chosen;
+}
+
+void TestDataLink::gridcolumnsinorderfollowthestatement()
+{
+    const QAbstractItemModel *model = columnsgrid()->model();
+    QCOMPARE(model->columnCount(), 4);
+    QStringList titles;
+    for (int column = 0; column < 4; ++column)
+        titles << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(titles, (QStringList{"born", "name", "id-person", "notes"}));
+    QCOMPARE(model->index(0, 0).data().toString(), QString("1815-12-10 08:00:00"));
+    QCOMPARE(model->index(0, 1).data().toString(), QString("Ada"));
+    QCOMPARE(model->index(2, 2).data().toString(), QString("3"));
+    QVERIFY(model->index(0, 3).data().isNull());
+    query->setsql("SELECT Id, First_name FROM people WHERE Id > 1 ORDER BY Id");
+    query->open();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 1).data().toString(), QString("Bob"));
+    QVERIFY(model->index(0, 0).data().isNull());
+    QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("born"));
+}
+
+// Neither the model nor typing into the cell changes the key or a column without field.
+void TestDataLink::gridcolumnrefusesedits_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("read-only key") << 2;
+    QTest::newRow("no field") << 3;
+}
+
+void TestDataLink::gridcolumnrefusesedits()
+{
+    QFETCH(int, column);
+    QTableView *chosen = columnsgrid();
+    QAbstractItemModel *model = chosen->model();
+    const QModelIndex cell = model->index(0, column);
+    QVERIFY(!(model->flags(cell) & Qt::ItemIsEditable));
+    QVERIFY(!model->setData(cell, "9"));
+    chosen->setFocus();
+    chosen->setCurrentIndex(cell);
+    QTest::keyClicks(chosen, "9");
+    QTest::keyClick(chosen, Qt::Key_Return);
+    QTest::keyClick(chosen, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(query->value(0, 0).toInt(), 1);
+    QVERIFY(!query->haspendingupdates());
+}
+
+void TestDataLink::gridcolumneditispending()
+{
+    QAbstractItemModel *model = columnsgrid()->model();
+    QVERIFY(model->setData(model->index(1, 1), "Bobby"));
+    QCOMPARE(query->value(1, 1).toString(), QString("Bobby"));
+    QVERIFY(query->haspendingupdates());
+    QCOMPARE(model->index(1, 1).data().toString(), QString("Bobby"));
+}
+
+void TestDataLink::gridcolumnsfollowthecursor()
+{
+    QTableView *chosen = columnsgrid();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    query->last();
+    QCOMPARE(chosen->currentIndex().row(), 2);
+    const QRect cell = chosen->visualRect(chosen->model()->index(1, 1));
+    QTest::mouseClick(chosen->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(query->currentrow(), 1);
+    QCOMPARE(dbename->text(), QString("Bob"));
+    query->append();
+    QCOMPARE(chosen->model()->rowCount(), 4);
+    QCOMPARE(chosen->currentIndex().row(), 3);
 }
 
 QTEST_MAIN(TestDataLink)

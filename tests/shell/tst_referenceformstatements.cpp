@@ -1,0 +1,318 @@
+// The owners, testers and protocols windows on the sandbox: a record added, found,
+// edited, cancelled and deleted, as a second connection sees it; the references that
+// forbid a delete; the field checks; the command buttons after each gesture; the
+// navigator by the rights; the engine report; the close rule; the failures told.
+
+#include "colourmemo.h"
+#include "msgcatalog.h"
+#include "panelstatusbar.h"
+#include "referenceformfixture.h"
+#include "scripteddialogs.h"
+#include "widgetcolours.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using mv::DialogButton;
+using mv::NavigatorButton;
+
+Q_DECLARE_METATYPE(mv::DialogButton)
+
+namespace {
+
+// A text with the characters a statement must not trip on, ten characters long.
+QString awkward(int field) { return QStringLiteral("%1x'\"\\;%_éü").arg(QChar(u'A' + field)); }
+
+} // namespace
+
+class TestReferenceFormStatements : public QObject {
+    Q_OBJECT
+private slots:
+    void road_data();
+    void road();
+    void protocolsareonlyedited_data() { addmoderows(); }
+    void protocolsareonlyedited();
+    void references_data();
+    void references();
+    void fieldchecks_data();
+    void fieldchecks();
+    void lostsessionbeforeastatement_data() { addmoderows(); }
+    void lostsessionbeforeastatement();
+    void lostsessionbeforerecord_data() { addmoderows(); }
+    void lostsessionbeforerecord();
+};
+
+void TestReferenceFormStatements::road_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<int>("deletequestion");
+    QTest::addColumn<int>("navigatorquestion");
+    for (int mode : modes) {
+        QTest::addRow("owners %d", mode)
+            << mode << "owners"
+            << QStringList{"dbefirstname", "dbelastname", "dbetown", "dbepostcode", "dbecountry",
+                           "dbestreet", "dbenumber", "dbetelephone", "dbeemail"}
+            << QStringList{"First_name", "Last_name", "Town", "postcode", "country", "Street", "Number",
+                           "Telephone", "Email"}
+            << 238 << 169;
+        QTest::addRow("testers %d", mode)
+            << mode << "testers"
+            << QStringList{"dbefirstname", "dbelastname", "dbetown", "dbepostcode", "dbecountry",
+                           "dbetelephone", "dbeemail"}
+            << QStringList{"First_name", "Last_name", "Town", "postcode", "country", "Telephone", "Email"}
+            << 237 << 171;
+    }
+}
+
+void TestReferenceFormStatements::road()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, columns);
+    QFETCH(int, deletequestion);
+    QFETCH(int, navigatorquestion);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open(table);
+
+    // Added: nothing shows elsewhere until recorded, then every value as typed.
+    fixture.press(NavigatorButton::Insert);
+    QStringList typed;
+    for (int i = 0; i < edits.size(); ++i) {
+        typed << awkward(i);
+        fixture.type(qPrintable(edits[i]), typed[i]);
+    }
+    QVERIFY(fixture.click("btninsertion"));
+    const int added = window.currentid();
+    QVERIFY(added > 3);
+    QCOMPARE(fixture.row(table, added, columns), QStringList());
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row(table, added, columns), typed);
+
+    // Found with the grid and the navigator.
+    QCOMPARE(fixture.grid()->objectName(), QString(table == "owners" ? "DBGrid1" : "dbgtesters"));
+    fixture.clickrow(3);
+    QCOMPARE(window.currentid(), added);
+    QCOMPARE(fixture.edit("dbefirstname")->text(), typed[0]);
+    fixture.press(NavigatorButton::Prior);
+    QCOMPARE(window.currentid(), 3);
+    fixture.press(NavigatorButton::Next);
+    QCOMPARE(window.currentid(), added);
+
+    // Edited and cancelled, then edited and recorded.
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbefirstname", "Cancelled");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.click("btnannuler"));
+    QCOMPARE(fixture.row(table, added, columns), typed);
+    fixture.press(NavigatorButton::Last);
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbelastname", "Recorded");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.click("btnenregistrer"));
+    typed[1] = "Recorded";
+    QCOMPARE(fixture.row(table, added, columns), typed);
+
+    // Deleted: the navigator only arms the delete button; the cursor goes to the row before.
+    fixture.press(NavigatorButton::Last);
+    fixture.dialogs.answer(DialogButton::Ok);
+    fixture.press(NavigatorButton::Delete);
+    fixture.dialogs.answer(DialogButton::Yes);
+    QVERIFY(fixture.click("btnsupprimer"));
+    QCOMPARE(window.currentid(), 3);
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row(table, added, columns), QStringList());
+    QCOMPARE(fixture.count(table, "1"), 3);
+    QCOMPARE(fixture.dialogs.questions,
+             (QStringList{msgtext(navigatorquestion) + typed[0] + " : " + typed[1],
+                          msgtext(deletequestion) + QString::number(added)}));
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
+}
+
+// Edited, found and cancelled, then recorded; the edit ends on the first row. Delete
+// never shows, even with every right.
+void TestReferenceFormStatements::protocolsareonlyedited()
+{
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    for (int scope = rightsglobal; scope <= rightsowners; ++scope)
+        ReferenceFormFixture::grant(TRightsScope(scope));
+    TReferenceform &window = fixture.open("protocols");
+    QVERIFY(!fixture.navigatorshows(NavigatorButton::Delete));
+    QVERIFY(fixture.navigatorshows(NavigatorButton::Edit));
+    const QStringList columns{"name", "description"};
+    const QStringList shipped = fixture.row("protocols", 5, columns);
+
+    fixture.clickrow(4);
+    QCOMPARE(window.currentid(), 5);
+    fixture.press(NavigatorButton::Edit);
+    fixture.mouseup("dbename");
+    fixture.type("dbename", "pre-apex 'renamed'");
+    QVERIFY(fixture.click("btnediter"));
+    QCOMPARE(window.currentid(), 1);
+    QVERIFY(fixture.click("btnannuler"));
+    QCOMPARE(fixture.row("protocols", 5, columns), shipped);
+
+    fixture.press(NavigatorButton::Last);
+    fixture.press(NavigatorButton::Next);
+    QCOMPARE(window.currentid(), 10);
+    fixture.press(NavigatorButton::Edit);
+    fixture.mouseup("dbedescription");
+    fixture.type("dbedescription", "1-2-4 \"supra\" ; 100%");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row("protocols", 10, {"description"}), QStringList{"1-2-4 \"supra\" ; 100%"});
+    QCOMPARE(fixture.row("protocols", 5, columns), shipped);
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
+}
+
+// Owner 1 has a camera, tester 2 has tests. Only Yes goes on to the count.
+void TestReferenceFormStatements::references_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<DialogButton>("answer");
+    QTest::addColumn<QStringList>("messages");
+    for (int mode : modes) {
+        QTest::addRow("owner with a camera %d", mode) << mode << "owners" << 0 << DialogButton::Yes
+                                                      << QStringList{msgtext(225)};
+        QTest::addRow("tester with tests %d", mode) << mode << "testers" << 1 << DialogButton::Yes
+                                                    << QStringList{msgtext(226)};
+        QTest::addRow("owner, No %d", mode) << mode << "owners" << 2 << DialogButton::No << QStringList();
+        QTest::addRow("owner, Cancel %d", mode) << mode << "owners" << 2 << DialogButton::Cancel << QStringList();
+        QTest::addRow("tester, No %d", mode) << mode << "testers" << 2 << DialogButton::No << QStringList();
+    }
+}
+
+void TestReferenceFormStatements::references()
+{
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(DialogButton, answer);
+    QFETCH(QStringList, messages);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsdatabase);
+    TReferenceform &window = fixture.open(table);
+    fixture.clickrow(row);
+    fixture.dialogs.answer(DialogButton::Ok);
+    fixture.press(NavigatorButton::Delete);
+    fixture.dialogs.answer(answer);
+    QVERIFY(fixture.click("btnsupprimer"));
+    QCOMPARE(fixture.dialogs.questions.size(), 2);
+    QCOMPARE(fixture.dialogs.messages(), messages);
+    QCOMPARE(fixture.count(table, "1"), 3);
+    QVERIFY(!window.getpending());
+    QVERIFY(!fixture.button("btnenregistrer")->isEnabled());
+}
+
+// Fields typed over a valid record; the count of those too short stops the command.
+void TestReferenceFormStatements::fieldchecks_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("inserting");
+    QTest::addColumn<QStringList>("typed");  // edit, text, edit, text ...
+    QTest::addColumn<int>("tooshort");
+    const QString nine = "a@bcdefgh";
+    for (int mode : modes) {
+        QTest::addRow("first name of one %d", mode) << mode << "owners" << true << QStringList{"dbefirstname", "A"} << 1;
+        QTest::addRow("last name of two %d", mode) << mode << "owners" << true << QStringList{"dbelastname", "Ab"} << 1;
+        QTest::addRow("town of two %d", mode) << mode << "testers" << true << QStringList{"dbetown", "Ab"} << 1;
+        QTest::addRow("e-mail of nine %d", mode) << mode << "owners" << true << QStringList{"dbeemail", nine} << 1;
+        QTest::addRow("e-mail of ten passes %d", mode) << mode << "owners" << true << QStringList{"dbeemail", nine + "i"} << 0;
+        QTest::addRow("all four short %d", mode)
+            << mode << "testers" << true
+            << QStringList{"dbefirstname", "A", "dbelastname", "Ab", "dbetown", "Ab", "dbeemail", nine} << 4;
+        QTest::addRow("edit, first name of one %d", mode) << mode << "owners" << false << QStringList{"dbefirstname", "A"} << 1;
+        QTest::addRow("protocol name of four, description of nine %d", mode)
+            << mode << "protocols" << false << QStringList{"dbename", "abcd", "dbedescription", "123456789"} << 2;
+    }
+}
+
+void TestReferenceFormStatements::fieldchecks()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, inserting);
+    QFETCH(QStringList, typed);
+    QFETCH(int, tooshort);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open(table);
+    const QString before = fixture.row(table, 1, {"*"}).join('|');
+    fixture.press(inserting ? NavigatorButton::Insert : NavigatorButton::Edit);
+    if (table != "protocols")
+        fixture.typecheckedfields();
+    fixture.mouseup(qPrintable(typed[0]));
+    for (int i = 0; i < typed.size(); i += 2)
+        fixture.type(qPrintable(typed[i]), typed[i + 1]);
+    QVERIFY(fixture.click(inserting ? "btninsertion" : "btnediter"));
+    const QString count = QString::number(tooshort);
+    if (tooshort == 0)
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+    else if (inserting)
+        QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(72) + count + msgtext(73)});
+    else
+        QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(224) + count});
+    QCOMPARE(window.getpending(), tooshort == 0);
+    QVERIFY(fixture.click("btnenregistrer") == (tooshort == 0));
+    QCOMPARE(fixture.count(table, "1"), table == "protocols" ? 10 : 3 + (tooshort == 0 ? 1 : 0));
+    QCOMPARE(fixture.row(table, 1, {"*"}).join('|'), before);
+}
+
+// The server's error number follows message 235; nothing is written.
+void TestReferenceFormStatements::lostsessionbeforeastatement()
+{
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsowners);
+    TReferenceform &window = fixture.open("owners");
+    fixture.press(NavigatorButton::Insert);
+    fixture.typecheckedfields("Lost one");
+    QVERIFY(fixture.killsession());
+    QVERIFY(fixture.click("btninsertion"));
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    const QString shown = fixture.dialogs.messages().first();
+    QVERIFY2(shown.startsWith(msgtext(235)), qPrintable(shown));
+    bool number = false;
+    QVERIFY2(shown.mid(msgtext(235).size()).toInt(&number) > 2000 && number, qPrintable(shown));
+    QCOMPARE(fixture.count("owners", "First_name = 'Lost one'"), 0);
+    QVERIFY(!window.getpending());
+}
+
+// The failed record is told; the changes stay pending, record and cancel stay offered,
+// and closing asks before the changes are lost.
+void TestReferenceFormStatements::lostsessionbeforerecord()
+{
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightstesters);
+    TReferenceform &window = fixture.open("testers");
+    fixture.press(NavigatorButton::Edit);
+    fixture.typecheckedfields();
+    fixture.type("dbelastname", "Unsaved");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.killsession());
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QVERIFY2(fixture.dialogs.messages().first().startsWith("Erreur n° 20"), qPrintable(fixture.dialogs.messages().first()));
+    QCOMPARE(window.getstate(), 2);
+    QVERIFY(window.getpending());
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnenregistrer", "btnannuler"}));
+    fixture.dialogs.answer(DialogButton::No);
+    window.close();
+    QVERIFY(window.isVisible());
+    QCOMPARE(fixture.dialogs.questions, QStringList{msgtext(64)});
+    QCOMPARE(fixture.count("testers", "Last_name = 'Unsaved'"), 0);
+}
+
+QTEST_MAIN(TestReferenceFormStatements)
+#include "tst_referenceformstatements.moc"

@@ -1,0 +1,162 @@
+#include "referenceformfixture.h"
+
+#include "owners.h"
+#include "protocoles.h"
+#include "testers.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+QString keycolumn(const QString &table)
+{
+    return table == QLatin1String("owners")    ? QStringLiteral("Idowner")
+           : table == QLatin1String("testers") ? QStringLiteral("Idtester")
+                                               : QStringLiteral("Idprotocol");
+}
+
+} // namespace
+
+void resetreferenceformstate()
+{
+    owners::editmode = testers::editmode = protocoles::editmode = 0;
+    owners::transactional = testers::transactional = protocoles::transactional = false;
+}
+
+ReferenceFormFixture::ReferenceFormFixture(const SandboxAccount &account, int mysqlmode)
+    : DataModuleFixture(account, mysqlmode)
+{
+    resetreferenceformstate();
+    settings.language = currentlanguage;
+}
+
+ReferenceFormFixture::~ReferenceFormFixture()
+{
+    window.reset();
+    currentdatabase.clear();
+    resetreferenceformstate();
+}
+
+bool ReferenceFormFixture::prepare(TTableEngine engine)
+{
+    if (!createtables(engine) || !filltables() || !connect())
+        return false;
+    module->bindqueries();  // as the main window does after each connection
+    int count1 = 0;
+    int count2 = 0;
+    module->checktables(showtables(), count1, count2);
+    currentdatabase = scratch.name();
+    return true;
+}
+
+void ReferenceFormFixture::grant(TRightsScope scope) { rightsflags[scope].fill(true); }
+
+TReferenceform &ReferenceFormFixture::open(const QString &table)
+{
+    if (table == QLatin1String("owners"))
+        window = std::make_unique<Townerform>();
+    else if (table == QLatin1String("testers"))
+        window = std::make_unique<Ttesterform>();
+    else
+        window = std::make_unique<Tprotocoleform>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
+    return *window;
+}
+
+QLineEdit *ReferenceFormFixture::edit(const char *name) const
+{
+    return window->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+QTableView *ReferenceFormFixture::grid() const { return window->findChild<QTableView *>(); }
+
+void ReferenceFormFixture::clickrow(int row) const
+{
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                      grid()->visualRect(grid()->model()->index(row, 1)).center());
+}
+
+bool ReferenceFormFixture::navigatorshows(mv::NavigatorButton which) const
+{
+    return window->findChild<mv::DbNavigator *>("DBNavigator")->isbuttonvisible(which);
+}
+
+QPushButton *ReferenceFormFixture::button(const char *name) const
+{
+    return window->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QStringList ReferenceFormFixture::enabledbuttons() const
+{
+    QStringList names;
+    for (QPushButton *command : window->findChild<QGroupBox *>("gpbcommands")->findChildren<QPushButton *>())
+        if (command->isEnabled())
+            names << command->objectName();
+    return names;
+}
+
+bool ReferenceFormFixture::groupenabled() const { return window->findChild<QGroupBox *>("gpbidentity")->isEnabled(); }
+
+void ReferenceFormFixture::press(mv::NavigatorButton which) const
+{
+    QTest::mouseClick(window->findChild<mv::DbNavigator *>("DBNavigator")->button(which), Qt::LeftButton);
+}
+
+bool ReferenceFormFixture::click(const char *name) const
+{
+    QPushButton *command = button(name);
+    if (!command || !command->isEnabled())
+        return false;
+    QTest::mouseClick(command, Qt::LeftButton);
+    return true;
+}
+
+void ReferenceFormFixture::type(const char *name, const QString &text) const
+{
+    QLineEdit *target = edit(name);
+    target->setFocus();
+    target->selectAll();
+    QTest::keyClick(target, Qt::Key_Delete);
+    // keyClicks takes ASCII only; the key codes of Latin-1 are the upper-case letters.
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(character.toUpper().unicode()), QString(character),
+                            Qt::NoModifier);
+}
+
+void ReferenceFormFixture::typecheckedfields(const QString &firstname) const
+{
+    type("dbefirstname", firstname);
+    type("dbelastname", QStringLiteral("Lee"));
+    type("dbetown", QStringLiteral("Rome"));
+    type("dbeemail", QStringLiteral("ann@lee.org"));
+}
+
+void ReferenceFormFixture::mouseup(const char *name) const { QTest::mouseRelease(edit(name), Qt::LeftButton); }
+
+QStringList ReferenceFormFixture::row(const QString &table, int id, const QStringList &columns) const
+{
+    QSqlQuery query(scratch.admin());
+    QStringList values;
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(columns.join(','), table, keycolumn(table)).arg(id))
+        || !query.next())
+        return values;
+    for (int column = 0; column < columns.size(); ++column)
+        values << query.value(column).toString();
+    return values;
+}
+
+int ReferenceFormFixture::lastid(const QString &table) const
+{
+    QSqlQuery query(scratch.admin());
+    if (!query.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(keycolumn(table), table)) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}

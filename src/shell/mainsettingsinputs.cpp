@@ -13,7 +13,7 @@
 // A tolerance out of range or not a number is asked again as it was typed.
 void TMainform::mnutoleranceClick()
 {
-    QString text = mv::generaltext(initdata->tolerance, 15);
+    QString text = mv::singletext(initdata->tolerance);
     askuntiltaken(msgtext(78), msgtext(79), text, TReopen::withtyped,
                   [](const QString &typed) -> std::optional<TResumeQuestion> {
                       const std::optional<double> value = mv::parsedecimal(typed);

@@ -84,6 +84,26 @@ private slots:
         QVERIFY(fixture->filecontent("mirevolanta.ini").contains("tolerance=" + QByteArray::number(tolerance)));
     }
 
+    // The box opens with the shortest text of the single-precision tolerance.
+    void tolerancetext_data()
+    {
+        QTest::addColumn<float>("tolerance");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2.3") << 2.3f << "2.3";
+        QTest::newRow("0.1") << 0.1f << "0.1";
+        QTest::newRow("10") << 10.0f << "10";
+    }
+    void tolerancetext()
+    {
+        QFETCH(float, tolerance);
+        QFETCH(QString, text);
+        initdata->settolerance(tolerance);
+        fixture->dialogs.answerinput(std::nullopt);
+        Mainform->menuitem("mnutolerance")->trigger();
+        QCOMPARE(fixture->dialogs.inputtexts, QStringList{text});
+        QCOMPARE(initdata->tolerance, tolerance);
+    }
+
     void creationdatabase_data()
     {
         QTest::addColumn<QString>("typed");

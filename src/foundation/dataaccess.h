@@ -90,6 +90,11 @@ public:
 
     // The connection of the MySQL version mode (5.7 before 5.6); none without a mode.
     mv::DbConnection *modeconnection();
+    // The server's lists on the mode connection (dataaccessshow.cpp): the first column
+    // of every row of a "show" statement, run on the connection's own query.
+    QStringList shownames(const QString &statement);
+    // The mode connection closed and opened again on the database.
+    void reconnectdatabase(const QString &database);
 
     // Binding: 0 cameras, 1 testers, 2 tests, 3 protocols, 4 owners, 5 special.
     void setqueryconnection(int index);
@@ -186,6 +191,7 @@ public:
 
 private:
     mv::DbQuery *query(int index) const;
+    mv::DbQuery *modeconnectquery();
     mv::DbConnection *openconnection();
     bool connectmode(mv::DbConnection &connection);
     bool connectwithprompt(mv::DbConnection &connection);

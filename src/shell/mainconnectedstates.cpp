@@ -54,26 +54,8 @@ void TMainform::majdatabasemenus()
 // In 5.5 mode no connection is used and the list stays empty.
 void TMainform::showtables(const QString &database)
 {
-    QStringList tables;
-    mv::DbConnection *connection = nullptr;
-    mv::DbQuery *query = nullptr;
-    if (mysql57) {
-        connection = &DataModule1->Z57Connection;
-        query = DataModule1->ZQueryconnect2;
-    } else if (mysql56) {
-        connection = &DataModule1->Z56Connection;
-        query = DataModule1->ZQueryconnect1;
-    }
-    if (connection) {
-        connection->disconnect();
-        connection->database().setDatabaseName(database);
-        connection->connect();
-        query->setsql(mv::DbStatement(QStringLiteral("show tables")));
-        query->open();
-        for (query->first(); !query->eof(); query->next())
-            tables << query->field(0).toString();
-        query->close();
-    }
+    DataModule1->reconnectdatabase(database);
+    const QStringList tables = DataModule1->shownames(QStringLiteral("show tables"));
     int count1 = 0;
     int count2 = 0;
     DataModule1->checktables(tables, count1, count2);

@@ -14,16 +14,15 @@
 #include "selftestpanel.h"
 #include "sqliteaccess.h"
 #include "utilities.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -38,12 +37,6 @@ QString filemd5(const QString &path)
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
         return {};
     return QString::fromLatin1(hash.result().toHex());
-}
-
-void placeinscreencentre(QWidget &window)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 } // namespace
@@ -71,7 +64,7 @@ TMainform::TMainform(QWidget *parent) : QMainWindow(parent)
     connect(Timer1, &QTimer::timeout, this, [this] { mv::guarded([this] { Timer1Timer(); }); });
     bindcommands();
     resize(640, 440);
-    placeinscreencentre(*this);
+    centreonscreen(*this);
     mv::guarded([this] { FormCreate(); });
     Timer1->start();
 }

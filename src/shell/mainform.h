@@ -81,6 +81,7 @@ private:
 
     // Commands that open a window.
     void mnustdtestformClick();
+    void mnuconnectionparamsClick();
     void mnuownersClick();
     void mnutestersClick();
     void mnuprotocolesClick();

@@ -3,6 +3,7 @@
 
 #include "mainform.h"
 
+#include "connect.h"
 #include "dataaccess.h"
 #include "mainstate.h"
 #include "mainstates.h"
@@ -22,7 +23,8 @@ void TMainform::Timer1Timer()
         connectionlost(databaseconnected, serverconnected);
 }
 
-// Nothing reconnects and the menus stay: the commands test the state texts.
+// Nothing reconnects and the menus stay: the commands test the state texts. An open
+// connection window tells it too.
 void TMainform::connectionlost(bool databaseconnected, bool serverconnected)
 {
     if (databaseconnected)
@@ -31,4 +33,9 @@ void TMainform::connectionlost(bool databaseconnected, bool serverconnected)
         StatusBar->setpaneltext(1, QString());
     databasestate = QStringLiteral("0");
     serverstate = QStringLiteral("0");
+    if (connformshown && connectionformopen && connectionform && connectionform->isVisible()) {
+        connectionform->ShowColorString(
+            QStringLiteral("connection LOST to the mirevolanta database or to the Mysql Server "), linered);
+        connectionform->postdeconnection();
+    }
 }

@@ -22,6 +22,7 @@ void TMainform::bindcommands()
         {"mnuxywreport", &TMainform::mnuxywreportClick},
         {"mnuresetlog", &TMainform::mnuresetlogClick},
         {"mnustdtestform", &TMainform::mnustdtestformClick},
+        {"mnuconnectionparams", &TMainform::mnuconnectionparamsClick},
         {"mnuowners", &TMainform::mnuownersClick},
         {"mnutesters", &TMainform::mnutestersClick},
         {"mnuprotocoles", &TMainform::mnuprotocolesClick},

@@ -1,8 +1,10 @@
 // Main window commands that open a window, show it modally and free it.
 
+#include "mainform.h"
+
 #include "about.h"
 #include "colorsform.h"
-#include "mainform.h"
+#include "connect.h"
 #include "mainstate.h"
 #include "maintestrecords.h"
 #include "modal.h"
@@ -19,6 +21,14 @@ void TMainform::mnustdtestformClick()
     const auto freerecord = qScopeGuard([] { freetestinfo(); });
     Tstdtestfrm form(this, exemd5);
     form.initform();
+    mv::showmodal(form);
+}
+
+void TMainform::mnuconnectionparamsClick()
+{
+    Tconnectionform form(*this);
+    connectionform = &form;
+    const auto forget = qScopeGuard([] { connectionform = nullptr; });
     mv::showmodal(form);
 }
 

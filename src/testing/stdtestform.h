@@ -123,7 +123,7 @@ private:
     template <typename Control, typename Signal>
     void bind(Control *control, Signal signal, void (Tstdtestfrm::*handler)())
     {
-        connect(control, signal, this, [this, handler] { mv::guarded([&] { (this->*handler)(); }); });
+        mv::bindguarded(control, signal, this, handler);
     }
     // The closing: the current result freed, the closing and seal lines, the log
     // closed. Runs once, whichever way the form is closed.

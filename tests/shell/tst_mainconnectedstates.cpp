@@ -9,6 +9,7 @@
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
+#include "programtables.h"
 #include "scratchdatabase.h"
 #include "sqliteaccess.h"
 
@@ -30,15 +31,6 @@ QString privilegepattern()
     for (const QString &name : privilegeitems)
         pattern += enabled(name) ? '1' : '0';
     return pattern;
-}
-
-bool createtable(const ScratchDatabase &scratch, const QString &table)
-{
-    const QMap<QString, SqlStatement> creations{
-        {"testers", TMySQLSyntax::createtesters()}, {"owners", TMySQLSyntax::createowners()},
-        {"tests", TMySQLSyntax::createtests()},     {"protocols", TMySQLSyntax::createprotocols()},
-        {"cameras", TMySQLSyntax::createcameras()}};
-    return scratch.exec(creations.value(table).text);
 }
 
 } // namespace
@@ -96,8 +88,7 @@ private slots:
         QFETCH(QStringList, items);
         REQUIRE_SANDBOX(server);
         ScratchDatabase scratch(server);
-        for (const QString &table : tables)
-            QVERIFY(createtable(scratch, table));
+        QVERIFY(createtables(scratch, tables));
         MainWindowFixture fixture;
         QVERIFY(fixture.startconnected(server, scratch.name(), server.user, server.password));
         Mainform->showtables(scratch.name());
@@ -123,7 +114,7 @@ private slots:
         REQUIRE_SANDBOX(server);
         ScratchDatabase withtables(server);
         ScratchDatabase without(server);
-        QVERIFY(createtable(withtables, "testers"));
+        QVERIFY(createtables(withtables, {"testers"}));
         QVERIFY(without.exec("CREATE TABLE unrelated (id INT)"));
         MainWindowFixture fixture;
         QVERIFY(fixture.startconnected(server, withtables.name(), server.user, server.password));

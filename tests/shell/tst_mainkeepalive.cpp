@@ -1,16 +1,20 @@
 // The keep-alive: every tenth tick while connected the server is pinged; a session
 // killed from an admin connection shows as lost in the status bar and both states go
-// to "0", with the menus left as they were. Without a connection nothing is sent.
+// to "0", with the menus left as they were, and an open connection window says so.
+// Without a connection nothing is sent.
 
+#include "connectionformfixture.h"
 #include "dataaccess.h"
 #include "mainform.h"
 #include "mainstates.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
+#include "programtables.h"
 #include "scratchdatabase.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -84,6 +88,29 @@ private slots:
         tick(20);
         QVERIFY(DataModule1->Z57Connection.connected());
         QCOMPARE(panel(1), msgtext(199));
+    }
+
+    // The connection window's own session killed while it is open.
+    void lostinconnectionwindow()
+    {
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(createtables(scratch, programtables));
+        ConnectionFormFixture fixture(server, scratch.name());
+        fixture.open();
+        fixture.connectadmin();
+        fixture.choosedatabase(scratch.name());
+        QVERIFY(fixture.button("btndbconnection")->isEnabled());
+        QVERIFY(killsession(scratch));
+        tick(10);
+        QCOMPARE(fixture.lines().last(),
+                 QString("red connection LOST to the mirevolanta database or to the Mysql Server "));
+        QCOMPARE(serverstate, QString("0"));
+        QVERIFY(!fixture.button("btnsqlconnect")->isHidden());
+        QVERIFY(fixture.button("btnsqldisconnect")->isHidden());
+        QVERIFY(!fixture.button("btndbconnection")->isEnabled());
+        QCOMPARE(fixture.items("cbbdatabases"), QStringList());
+        QCOMPARE(fixture.items("cbbtables"), QStringList());
     }
 
     // A live connection answers every tenth tick and nothing changes.

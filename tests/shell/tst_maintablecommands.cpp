@@ -17,7 +17,8 @@
 
 namespace {
 
-const QStringList programtables{"cameras", "owners", "protocols", "testers", "tests"};
+// The five tables as information_schema lists them by name.
+const QStringList tablesbyname{"cameras", "owners", "protocols", "testers", "tests"};
 
 QString versionof(int mode) { return mode == 56 ? QStringLiteral("5.6") : QStringLiteral("5.7"); }
 
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(program.start());
         trigger("mnualltables");
         QCOMPARE(program.messages(), QStringList{msgtext(245) + " in : " + program.build});
-        QCOMPARE(program.tables(program.build), programtables);
+        QCOMPARE(program.tables(program.build), tablesbyname);
         QCOMPARE(program.rows(program.build, "protocols"), 10);
         VERIFY_SESSION_KEPT(program);
         // The protocols are there already: their insertion fails on the keys.
@@ -246,7 +247,7 @@ private slots:
         trigger("mnualltables");
         QCOMPARE(program.messages(), QStringList{msgtext(245) + " in : " + program.build});
         QVERIFY(program.databaseexists(program.build));
-        QCOMPARE(program.tables(program.build), programtables);
+        QCOMPARE(program.tables(program.build), tablesbyname);
         QCOMPARE(program.rows(program.scratch.name(), "testers"), 3);
         VERIFY_SESSION_KEPT(program);
     }

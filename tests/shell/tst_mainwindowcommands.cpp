@@ -4,7 +4,9 @@
 #include "about.h"
 #include "clock.h"
 #include "colorsform.h"
+#include "connect.h"
 #include "mainform.h"
+#include "mainstate.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -48,6 +51,31 @@ private slots:
         QVERIFY(shown.isNull());
         QVERIFY(testinfo == nullptr);
         QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    // The window is the program's connectionform while it is shown, freed after.
+    void connectionparameters()
+    {
+        MainWindowFixture fixture;
+        fixture.start();
+        QPointer<QDialog> shown;
+        bool current = false;
+        bool open = false;
+        ScriptedModal modal;
+        modal.then([&](QDialog &dialog) {
+            shown = &dialog;
+            current = connectionform == qobject_cast<Tconnectionform *>(&dialog) && dialog.parent() == Mainform;
+            open = connectionformopen;
+            dialog.findChild<QPushButton *>("btnclose")->click();
+        });
+        Mainform->menuitem("mnuconnectionparams")->trigger();
+        QCOMPARE(modal.shown, 1);
+        QCOMPARE(modal.leftopen, 0);
+        QVERIFY(current && open);
+        QVERIFY(shown.isNull());
+        QVERIFY(connectionform == nullptr);
+        QVERIFY(!connectionformopen);
+        QVERIFY(connformshown);
     }
 
     // Connected, the tables found: the Database menu opens each window once, a child of

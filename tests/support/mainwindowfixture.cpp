@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "connectstate.h"
 #include "dataaccess.h"
 #include "formats.h"
 #include "mainform.h"
@@ -14,6 +15,32 @@
 
 #include <QDir>
 #include <QFile>
+
+namespace {
+
+// The connection window's values: its unit's, and those the main window's unit keeps
+// for it.
+void resetconnectionstate()
+{
+    lasthost.clear();
+    lastuser.clear();
+    lastpassword.clear();
+    lastport.clear();
+    serveraccount.clear();
+    connmemotext.clear();
+    connbtnstates = TConnButtonStates{};
+    connectionform = nullptr;
+    connectionformopen = false;
+    connecteduser.clear();
+    connectedhost.clear();
+    connecteddatabase.clear();
+    restoringfromini = false;
+    bincache.clear();
+    connstate56.fill(0);
+    connstate57.fill(0);
+}
+
+} // namespace
 
 MainWindowFixture::MainWindowFixture() : previousfolder(QDir::currentPath())
 {
@@ -103,6 +130,7 @@ void resetmainwindowstate()
     formatsettings = TFormatSettings{};
     exemd5.clear();
     connformshown = false;
+    resetconnectionstate();
     iniloads = 0;
     timerticks = 0;
     databasestate.clear();

@@ -1,15 +1,39 @@
 #include "programtables.h"
 
+#include <QMap>
+
+namespace {
+
+// Built at each call: the statements take the engine setting of that moment.
+QMap<QString, SqlStatement> creations()
+{
+    return {{"testers", TMySQLSyntax::createtesters()}, {"owners", TMySQLSyntax::createowners()},
+            {"tests", TMySQLSyntax::createtests()},     {"protocols", TMySQLSyntax::createprotocols()},
+            {"cameras", TMySQLSyntax::createcameras()}};
+}
+
+} // namespace
+
+bool createtables(const ScratchDatabase &scratch, const QStringList &tables)
+{
+    const QMap<QString, SqlStatement> statements = creations();
+    bool made = true;
+    for (const QString &table : tables)
+        made = made && scratch.exec(statements.value(table, {"CREATE TABLE " + table + " (id INT)", {}}).text);
+    if (tables.contains("protocols"))
+        made = made && scratch.exec(TMySQLSyntax::insertdefaultprotocols().text);
+    return made;
+}
+
 bool createprogramtables(const ScratchDatabase &scratch, TTableEngine engine)
 {
     const TEngineName before = tableengine;
     tableengine = engine;
-    bool made = true;
-    for (const SqlStatement &create :
-         {TMySQLSyntax::createtesters(), TMySQLSyntax::createowners(), TMySQLSyntax::createprotocols(),
-          TMySQLSyntax::createcameras(), TMySQLSyntax::createtests()})
-        made = made && scratch.exec(create.text);
+    const QMap<QString, SqlStatement> statements = creations();
     tableengine = before;
+    bool made = true;
+    for (const QString &table : programtables)
+        made = made && scratch.exec(statements.value(table).text);
     return made;
 }
 

@@ -20,3 +20,9 @@ void place(QWidget &form, QPoint (*position)(QSize, QSize))
 void centerform(QWidget &form) { place(form, centerformposition); }
 
 void centerform2(QWidget &form) { place(form, centerform2position); }
+
+void centreonscreen(QWidget &form)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
+}

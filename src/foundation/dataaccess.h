@@ -12,6 +12,7 @@
 #include "sql.h"
 
 #include <QObject>
+#include <QSqlRecord>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -107,6 +108,8 @@ public:
     void serverversion(QString &text);
     int mysqlcolumnsize(const QString &table, const QString &column, const QString &schema);
     int mysqlcolumncount(const QString &table, const QString &schema);
+    // The columns of a table of the connected database, no row read.
+    QSqlRecord mysqltablecolumns(const QString &table);
     int counttestsprotocol(int idprotocol);
     int counttestsprotocolcamera(int idprotocol, const QString &modelandidbody);
     int countprotocols();

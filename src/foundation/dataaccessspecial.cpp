@@ -91,6 +91,12 @@ int TDataModule1::mysqlcolumncount(const QString &table, const QString &schema)
     return specialint(TMySQLSyntax::countcolumns(table, schema));
 }
 
+QSqlRecord TDataModule1::mysqltablecolumns(const QString &table)
+{
+    openspecialrows(TMySQLSyntax::selectnorows(table));
+    return ZQueryspecial->record();
+}
+
 int TDataModule1::counttestsprotocol(int idprotocol)
 {
     return openspecialrows(TMySQLSyntax::selecttestsofprotocol(idprotocol));

@@ -143,6 +143,8 @@ public:
     static SqlStatement selectcolumnsize(const QString &table, const QString &column,
                                          const QString &schema);
     static SqlStatement countcolumns(const QString &table, const QString &schema);
+    // A selection of every column of the table that reads no row.
+    static SqlStatement selectnorows(const QString &table);
 
     // Records of the five MySQL tables.
     static SqlStatement selectallowners();

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 #include <array>
 #include <cmath>
@@ -124,6 +125,25 @@ QString TDataModule2::databasefilepath() { return QDir::current().filePath(datab
 bool TDataModule2::loadsqlitelibrary() const
 {
     return sqldriverloads(drivername, QStringLiteral("SQLite3Libraryprobe"));
+}
+
+QString TDataModule2::sqlitelibraryversion() const
+{
+    if (!loadsqlitelibrary())
+        return {};
+    const QString probename = QStringLiteral("SQLite3Versionprobe");
+    QString version;
+    {
+        QSqlDatabase memory = QSqlDatabase::addDatabase(drivername, probename);
+        memory.setDatabaseName(QStringLiteral(":memory:"));
+        if (memory.open()) {
+            QSqlQuery query(memory);
+            if (query.exec(QStringLiteral("select sqlite_version()")) && query.next())
+                version = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(probename);
+    return version;
 }
 
 int TDataModule2::opensqlitedb()

@@ -68,6 +68,12 @@ struct TMeasuredPlacement {
     bool operator==(const TMeasuredPlacement &) const = default;
 };
 
+// A column of a local table: its name and declared type.
+struct TColumnDeclaration {
+    QString name;
+    QString type;
+};
+
 class TDataModule2 {
 public:
     explicit TDataModule2(const QString &drivername = QStringLiteral("QSQLITE"));
@@ -81,6 +87,9 @@ public:
 
     // Whether the SQLite driver is there and loads; no message.
     bool loadsqlitelibrary() const;
+    // The version the driver's library gives on a database in memory; empty when it
+    // does not load or does not answer.
+    QString sqlitelibraryversion() const;
     // Opens the main database: 0 opened, -1 the opening or the first query failed
     // (after an error box), -9 no file, -99 no SQLite driver.
     int opensqlitedb();
@@ -180,6 +189,8 @@ public:
     // The declared length of a column (declaredcharsize); -1 when the table has no
     // column of exactly that name.
     int sqlitecolumnsize(const QString &table, const QString &column);
+    // The columns of a table of the main database in their order; none for no such table.
+    QList<TColumnDeclaration> sqlitecolumns(const QString &table);
 
 private:
     bool commit(TSQLiteSet &set);

@@ -74,3 +74,12 @@ int TDataModule2::sqlitecolumnsize(const QString &table, const QString &column)
             return declaredcharsize(row.value(2).toString());
     return -1;
 }
+
+QList<TColumnDeclaration> TDataModule2::sqlitecolumns(const QString &table)
+{
+    connectspecial();
+    QList<TColumnDeclaration> columns;
+    for (const QVariantList &row : special.rows(TMySQLSyntax::pragmatableinfo(table)))
+        columns << TColumnDeclaration{row.value(1).toString(), row.value(2).toString()};
+    return columns;
+}

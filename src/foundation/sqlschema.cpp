@@ -225,6 +225,11 @@ SqlStatement TMySQLSyntax::selectcolumnsize(const QString &table, const QString 
             {schema, table, column}};
 }
 
+SqlStatement TMySQLSyntax::selectnorows(const QString &table)
+{
+    return {QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quotedidentifier(table)), {}};
+}
+
 SqlStatement TMySQLSyntax::countcolumns(const QString &table, const QString &schema)
 {
     return {QStringLiteral("SELECT count(column_name) AS thecount FROM information_schema.columns"

@@ -51,6 +51,8 @@ public:
     int fieldcount() const { return fields.count(); }
     QString fieldname(int column) const { return fields.fieldName(column); }
     int fieldindex(const QString &name) const { return fields.indexOf(name); }
+    // The columns of the open statement with their kinds.
+    const QSqlRecord &record() const { return fields; }
     // Fields of the current row.
     QVariant field(int column) const;
     QVariant fieldbyname(const QString &name) const;

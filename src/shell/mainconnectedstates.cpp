@@ -5,6 +5,7 @@
 
 #include "dataaccess.h"
 #include "dataaccessprivileges.h"
+#include "mainsettings.h"
 #include "mainstates.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
@@ -59,4 +60,10 @@ void TMainform::showtables(const QString &database)
     int count1 = 0;
     int count2 = 0;
     DataModule1->checktables(tables, count1, count2);
+}
+
+void TMainform::usesettingsdatabase()
+{
+    showtables(initdata->database);
+    currentdatabase = initdata->database;
 }

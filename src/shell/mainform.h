@@ -42,6 +42,9 @@ public:
     void layoutmainform();
     // Lists the tables of the database and records which of the program's are there.
     void showtables(const QString &database);
+    // After a connection with the settings: their database's tables listed, and it is
+    // the current database.
+    void usesettingsdatabase();
 
     void setmenuchecked(const QString &item, bool checked) override;
     void setmenuenabled(const QString &item, bool enabled) override;
@@ -90,6 +93,7 @@ private:
     void mnucolproblemClick();
     void showcolorform(qint32 kind);
     void mnuaboutClick();
+    void mnudiagnosticClick();
 
     // Local store commands.
     void mnustructureClick();

@@ -51,6 +51,7 @@ void TMainform::bindcommands()
         {"mnucolalert", &TMainform::mnucolalertClick},
         {"mnucolproblem", &TMainform::mnucolproblemClick},
         {"mnuabout", &TMainform::mnuaboutClick},
+        {"mnudiagnostic", &TMainform::mnudiagnosticClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

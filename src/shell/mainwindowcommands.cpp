@@ -1,10 +1,12 @@
-// Main window commands that open a window, show it modally and free it.
+// Main window commands that open a window, show it modally and free it (the
+// diagnostic frees itself).
 
 #include "mainform.h"
 
 #include "about.h"
 #include "colorsform.h"
 #include "connect.h"
+#include "diagnose.h"
 #include "mainstate.h"
 #include "maintestrecords.h"
 #include "modal.h"
@@ -71,4 +73,10 @@ void TMainform::mnuaboutClick()
     aboutform = &box;
     const auto forget = qScopeGuard([] { aboutform = nullptr; });
     mv::showmodal(box);
+}
+
+void TMainform::mnudiagnosticClick()
+{
+    auto *form = new TdiagnoseForm(this);
+    mv::showmodal(*form);
 }

@@ -2,6 +2,7 @@
 
 #include "connectstate.h"
 #include "dataaccess.h"
+#include "diagnoserows.h"
 #include "formats.h"
 #include "mainform.h"
 #include "mainprogram.h"
@@ -152,4 +153,6 @@ void resetmainwindowstate()
     tableengine = TTableEngine::myisam;
     directxyunit.clear();
     speciallogpath.clear();
+    diagresults.fill(-1);
+    mysqlserverup = false;
 }

@@ -222,6 +222,10 @@ private:
 // Created at start after the main window, freed when it closes.
 inline TDataModule1 *DataModule1 = nullptr;
 
+// The host's other form for the rights check: its name when it is an IPv4 address,
+// else its address; a host that cannot be resolved stands for itself.
+QString hostotherform(TDataModule1 &module, const QString &host);
+
 // A column's value as an integer: null reads 0; a value that is no integer raises
 // EConvertError.
 int integervalue(const QVariant &value);

@@ -4,6 +4,7 @@
 
 #include "msgcatalog.h"
 #include "sqldriver.h"
+#include "utilities.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -52,4 +53,30 @@ void TDataModule1::hostbyaddress(const QString &address, QString &name)
 void TDataModule1::winsockerror(const QString &operation, const QString &systemtext)
 {
     throw ESocketError(QStringLiteral("WinSSock error:\r\n") + operation + QStringLiteral("\r\n") + systemtext);
+}
+
+namespace {
+
+bool isipv4address(const QString &host)
+{
+    int numeric = 0;
+    int other = 0;
+    return countsubstr(host, QStringLiteral(".")) == 3 && countnonnumeric(host, numeric, other) == 0;
+}
+
+} // namespace
+
+QString hostotherform(TDataModule1 &module, const QString &host)
+{
+    QString other;
+    if (isipv4address(host)) {
+        module.hostbyaddress(host, other);
+        return other == msgtext(1365) ? host : other;
+    }
+    try {
+        module.resolvehost(host, other);
+    } catch (const ESocketError &) {
+        other = host;
+    }
+    return other;
 }

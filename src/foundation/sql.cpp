@@ -46,6 +46,14 @@ std::optional<TTableEngine> enginefromtext(const QString &text)
     return std::nullopt;
 }
 
+std::optional<TEngineName> TEngineName::fromtext(const QString &text)
+{
+    const std::optional<TTableEngine> engine = enginefromtext(text);
+    if (!engine)
+        return std::nullopt;
+    return TEngineName(*engine, text);
+}
+
 QString charsetname(TTableCharset charset)
 {
     return charset == TTableCharset::utf8mb4 ? QStringLiteral("utf8mb4") : QStringLiteral("latin1");

@@ -44,6 +44,21 @@ enum class TMysqlTable { testers, owners, protocols, tests, cameras };
 QString enginename(TTableEngine engine);  // "MyIsam", "InnoDB"
 // "myisam" or "innodb" in any case; nothing for any other text.
 std::optional<TTableEngine> enginefromtext(const QString &text);
+
+// An engine of the closed set, written in the letter case it was given in.
+class TEngineName {
+public:
+    TEngineName(TTableEngine engine = TTableEngine::myisam) : kind(engine), spelling(enginename(engine)) {}
+    // The text when it names one of the engines in any case; nothing otherwise.
+    static std::optional<TEngineName> fromtext(const QString &text);
+    TTableEngine engine() const { return kind; }
+    const QString &text() const { return spelling; }
+
+private:
+    TEngineName(TTableEngine engine, const QString &text) : kind(engine), spelling(text) {}
+    TTableEngine kind;
+    QString spelling;
+};
 QString charsetname(TTableCharset charset);
 QString collationname(TTableCollation collation);
 QString tablename(TMysqlTable table);
@@ -52,7 +67,7 @@ QString tablename(TMysqlTable table);
 int columnlength(TMysqlTable table, const QString &column);
 
 // Settings of the table-builder commands.
-inline TTableEngine tableengine = TTableEngine::myisam;
+inline TEngineName tableengine;
 inline TTableCharset tablecharset = TTableCharset::latin1;
 inline TTableCollation tablecollation = TTableCollation::latin1_swedish_ci;
 inline QString builddatabase = QStringLiteral("testmirevolantab");

@@ -105,7 +105,7 @@ SqlStatement createtable(const char *table, const TColumnDefinition (&columns)[N
     return {QStringLiteral("CREATE TABLE if not exists `%1` (%2,PRIMARY KEY (`%3`) ) ENGINE=%4"
                            " AUTO_INCREMENT=1 DEFAULT CHARSET=%5 COLLATE=%6")
                 .arg(QLatin1String(table), definitions.join(QLatin1Char(',')),
-                     QLatin1String(columns[0].name), enginename(tableengine),
+                     QLatin1String(columns[0].name), tableengine.text(),
                      charsetname(tablecharset), collationname(tablecollation)),
             {}};
 }

@@ -6,6 +6,7 @@
 
 #include "clock.h"
 #include "dialogs.h"
+#include "mainaskinput.h"
 #include "mainlog.h"
 #include "mainstate.h"
 #include "mainstates.h"
@@ -30,21 +31,16 @@ const QString interfacerestart = QStringLiteral(
 // The protocol to run, 0 (all) to 10; false when the user gives up.
 bool askprotocolnumber(quint8 &protocol)
 {
-    for (;;) {
-        QString text = QStringLiteral("0");
-        if (!mv::dialogs().inputquery(msgtext(80), msgtext(81), text, false))
-            return false;
-        qint32 error = 0;
-        const qint32 number = strtointerr(text, error);
-        if (error != -9 && number >= 0 && number <= 10) {
-            protocol = quint8(number);
-            return true;
-        }
-        if (mv::dialogs().question(msgtext(71), {mv::DialogButton::Yes, mv::DialogButton::No},
-                                   QString(), mv::MessageKind::Warning)
-            != mv::DialogButton::Yes)
-            return false;
-    }
+    QString text = QStringLiteral("0");
+    return askuntiltaken(msgtext(80), msgtext(81), text, TReopen::withfirst,
+                         [&protocol](const QString &typed) -> std::optional<TResumeQuestion> {
+                             qint32 error = 0;
+                             const qint32 number = strtointerr(typed, error);
+                             if (error == -9 || number < 0 || number > 10)
+                                 return badinput();
+                             protocol = quint8(number);
+                             return std::nullopt;
+                         });
 }
 
 int eventcountersum()

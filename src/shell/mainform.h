@@ -106,6 +106,27 @@ private:
     void mnutypClick(QAction *item);
     void mnutestinterfaceClick();
 
+    // The MySQL connection with the stored settings.
+    void mnuconnectionClick();
+    void mnudeconnectionClick();
+    // Building the tables in builddatabase, and their engine in the connected database.
+    void mnualltablesClick();
+    void mnutestertableClick();
+    void mnuownertableClick();
+    void mnucamerastableClick();
+    void mnuprotocolstableClick();
+    void mnutesttableClick();
+    void mnupopulateprotocolstableClick();
+    void mnumyisamClick();
+    void mnuinnodbClick();
+    // Settings asked in an input box.
+    void mnutoleranceClick();
+    void mnuMysqldatabaseClick();
+    void mnuMysqlengineClick();
+    // The xy file of a stored test unit, and the special log's seal.
+    void mnudirectxyClick();
+    void mnuchecklogClick();
+
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

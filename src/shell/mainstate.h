@@ -38,3 +38,5 @@ inline TConnButtonStates connbtnstates;
 inline int iniloads = 0;
 // Ticks of the keep-alive timer since start.
 inline int timerticks = 0;
+// The test unit last typed for the direct xy file in this run.
+inline QString directxyunit;

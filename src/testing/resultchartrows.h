@@ -4,6 +4,7 @@
 // series both draw from them.
 
 #include <QList>
+#include <QVariantMap>
 #include <QString>
 #include <QStringView>
 
@@ -35,3 +36,7 @@ inline constexpr std::array<TResultSeries, 4> resultseries{{
     {u"plus_1tiers_ev", &TUnitResultRow::plus_1tiers_ev, 1, 0xFF0000, 2},
     {u"measured", &TUnitResultRow::measured, 3, 0x0000FF, 3},
 }};
+
+// The rows of the local store (TDataModule2::selectunitrows) as the chart and the xy
+// file read them.
+TUnitResultRows chartrowsof(const QList<QVariantMap> &rows);

@@ -13,6 +13,7 @@
 #include "msgcatalog.h"
 #include "resultchart.h"
 #include "resultchartfilenames.h"
+#include "resultchartrows.h"
 #include "resultchartxyfile.h"
 #include "sqliteaccess.h"
 #include "sqliteaccessreport.h"
@@ -39,19 +40,6 @@ QList<QVariantMap> unitrows(int testunit)
     if (!DataModule2)
         throw std::logic_error("the local store is not open");
     return DataModule2->selectunitrows(testunit);
-}
-
-TUnitResultRows chartrowsof(const QList<QVariantMap> &rows)
-{
-    TUnitResultRows chartrows;
-    for (const QVariantMap &row : rows)
-        chartrows << TUnitResultRow{row.value("camera").toString(),
-                                    row.value("nominal").toDouble(),
-                                    row.value("minus_1tiers_ev").toDouble(),
-                                    row.value("plus_1tiers_ev").toDouble(),
-                                    row.value("measured").toDouble(),
-                                    row.value("usernominal").toString()};
-    return chartrows;
 }
 
 // Without rows the xy writer says so and the report goes on; a file that could not be

@@ -40,6 +40,25 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ESocketError, module.resolvehost("no-such-host.invalid", address));
     }
 
+    // Names go to their address, IPv4 addresses to their name; neither resolving, the
+    // host itself.
+    void hostotherform_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("loopback address") << "127.0.0.1" << "localhost";
+        QTest::newRow("a name") << "localhost" << "127.0.0.1";
+        QTest::newRow("an address without a name") << "256.1.1.1" << "256.1.1.1";
+        QTest::newRow("a name without an address") << "no-such-host.invalid" << "no-such-host.invalid";
+        QTest::newRow("two dots: a name") << "127.0.1" << "127.0.0.1";
+    }
+    void hostotherform()
+    {
+        QFETCH(QString, host);
+        TDataModule1 module;
+        QTEST(::hostotherform(module, host), "other");
+    }
+
     void winsockerror()
     {
         TDataModule1 module;

@@ -13,6 +13,7 @@
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
 #include "panelstatusbar.h"
+#include "programtables.h"
 #include "scratchdatabase.h"
 #include "scriptedmodal.h"
 #include "sqlitefile.h"
@@ -106,7 +107,7 @@ public:
     SandboxProgram(const SandboxAccount &server, const QString &version, const QString &password)
         : scratch(server, QStringLiteral("mirevolanta"))
     {
-        made = createcataloguetables(scratch) && scratch.exec(TMySQLSyntax::insertdefaultprotocols().text);
+        made = createtables(scratch, programtables);
         program.writesandboxini(server, scratch.name(), server.user, password, version);
         program.start();
     }

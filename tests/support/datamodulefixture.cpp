@@ -1,5 +1,7 @@
 #include "datamodulefixture.h"
 
+#include "programtables.h"
+
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -55,40 +57,9 @@ DataModuleFixture::~DataModuleFixture()
     resetstate();
 }
 
-bool createcataloguetables(const ScratchDatabase &scratch, TTableEngine engine)
-{
-    const TTableEngine before = tableengine;
-    tableengine = engine;
-    bool made = true;
-    for (const SqlStatement &create :
-         {TMySQLSyntax::createtesters(), TMySQLSyntax::createowners(), TMySQLSyntax::createprotocols(),
-          TMySQLSyntax::createcameras(), TMySQLSyntax::createtests()})
-        made = made && scratch.exec(create.text);
-    tableengine = before;
-    return made;
-}
+bool DataModuleFixture::createtables(TTableEngine engine) { return createprogramtables(scratch, engine); }
 
-bool DataModuleFixture::createtables(TTableEngine engine) { return createcataloguetables(scratch, engine); }
-
-bool DataModuleFixture::filltables()
-{
-    return scratch.exec(TMySQLSyntax::insertdefaultprotocols().text)
-           && scratch.exec("INSERT INTO owners (First_name, Last_name, Telephone) VALUES"
-                           " ('Ada', 'Lovelace', '1'), ('Bob', 'Marley', '2'), ('Cy', 'Young', '3')")
-           && scratch.exec("INSERT INTO testers (First_name, Last_name, Email) VALUES"
-                           " ('Tom', 'Tester', 't@x'), ('Una', 'User', 'u@x'), ('Val', 'Vee', 'v@x')")
-           && scratch.exec("INSERT INTO cameras (Brand, Model, idbody, sn_lens, idowner, shutter,"
-                           " lens_model, focal, max_diaph_values, nbr_speeds, type, format,"
-                           " shutter_type, modelandidbody, sn_body) VALUES"
-                           " ('B', 'M1', 'b1', 'l1', 1, 's', 'lm', '50mm', '2', 9, 't', 'f', 'st', 'M1-b1', 'S1'),"
-                           " ('B', 'M2', 'b2', 'l2', 2, 's', 'lm', '50', '2', 9, 't', 'f', 'st', 'M2-b2', 'S2'),"
-                           " ('B', 'M3', 'b3', 'l3', 9, 's', 'lm', '50', '2', 9, 't', 'f', 'st', 'M3-b3', 'S3')")
-           && scratch.exec("INSERT INTO tests (place, date, testdevice, testresult, Times, Passed,"
-                           " idcamera, idprotocol, idtester) VALUES"
-                           " ('Paris', '2024-01-02 03:04:05', 'd', 'p1', 9, 0.5, 1, 1, 1),"
-                           " ('Lyon', '2024-01-03 03:04:05', 'd', 'p1', 9, 1, 1, 2, 2),"
-                           " ('Nice', '2024-01-04 03:04:05', 'd', 'p1', 9, 1, 2, 1, 2)");
-}
+bool DataModuleFixture::filltables() { return fillprogramtables(scratch); }
 
 mv::DbConnection &DataModuleFixture::connection()
 {

@@ -42,9 +42,6 @@ public:
     int mode;
 };
 
-// The five tables made by the catalogue's statements in the scratch database.
-bool createcataloguetables(const ScratchDatabase &scratch, TTableEngine engine = TTableEngine::innodb);
-
 // Adds the column "mode" and returns the two modes to give each row.
 QList<int> addmodecolumn();
 // Adds the column "mode" and one row per mode, named after it.

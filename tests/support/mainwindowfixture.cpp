@@ -11,6 +11,7 @@
 #include "protocolform.h"
 #include "referenceformfixture.h"
 #include "settingsfixture.h"
+#include "speciallog.h"
 #include "sqliteaccess.h"
 
 #include <QDir>
@@ -148,6 +149,10 @@ void resetmainwindowstate()
     itestcountedits = 0;
     interfacetestruns = 0;
     resetwindowclassflags();
+    builddatabase = QStringLiteral("testmirevolantab");
+    tableengine = TTableEngine::myisam;
+    directxyunit.clear();
+    speciallogpath.clear();
     diagresults.fill(-1);
     mysqlserverup = false;
 }

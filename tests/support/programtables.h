@@ -1,7 +1,8 @@
 #pragma once
-// Tables of a scratch database as the program finds them.
+// Tables of a scratch database as the program finds them, and rows to read from them.
 
 #include "scratchdatabase.h"
+#include "sql.h"
 
 #include <QStringList>
 
@@ -11,3 +12,9 @@ inline const QStringList programtables{"testers", "owners", "tests", "protocols"
 // The program's tables by the catalogue's statements (protocols with its ten default
 // rows), any other name as a table of one column.
 bool createtables(const ScratchDatabase &scratch, const QStringList &tables);
+
+// The five tables made by the catalogue's statements, empty, with the given engine.
+bool createprogramtables(const ScratchDatabase &scratch, TTableEngine engine = TTableEngine::innodb);
+// Owners 1-3, testers 1-3, cameras 1-3 (camera 3 with owner 9, who does not exist),
+// tests 1-3, the ten default protocols.
+bool fillprogramtables(const ScratchDatabase &scratch);

@@ -77,6 +77,14 @@ qint32 strtointerr(const QString &text, qint32 &err)
     return value.value_or(0);
 }
 
+qint32 strtoint(const QString &text)
+{
+    const std::optional<qint32> value = parseinteger(text);
+    if (!value)
+        throw EConvertError(QStringLiteral("\"%1\" is an invalid integer").arg(text));
+    return *value;
+}
+
 qint32 intbeforesemicolon(const QString &text)
 {
     const qsizetype semicolon = text.indexOf(';');

@@ -14,6 +14,8 @@
 // Decimal, or hexadecimal after "$" or "0x", optionally signed, within 32 bits. Not an
 // integer: 0 and err := -9; otherwise err is left as it was.
 qint32 strtointerr(const QString &text, qint32 &err);
+// The same reading; a text that is not an integer raises EConvertError.
+qint32 strtoint(const QString &text);
 // The integer before (after) the first ";"; -9 without ";" or when that part is not one.
 qint32 intbeforesemicolon(const QString &text);
 qint32 intaftersemicolon(const QString &text);

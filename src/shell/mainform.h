@@ -88,6 +88,7 @@ private:
     void mnuownersClick();
     void mnutestersClick();
     void mnuprotocolesClick();
+    void mnucamerasClick();
     void mnucolinrangeClick();
     void mnucolalertClick();
     void mnucolproblemClick();

@@ -26,6 +26,7 @@ void TMainform::bindcommands()
         {"mnuowners", &TMainform::mnuownersClick},
         {"mnutesters", &TMainform::mnutestersClick},
         {"mnuprotocoles", &TMainform::mnuprotocolesClick},
+        {"mnucameras", &TMainform::mnucamerasClick},
         {"mnustructure", &TMainform::mnustructureClick},
         {"mnudatarebuild", &TMainform::mnudatarebuildClick},
         {"mnucleansqlite", &TMainform::mnucleansqliteClick},

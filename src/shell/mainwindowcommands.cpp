@@ -4,6 +4,7 @@
 #include "mainform.h"
 
 #include "about.h"
+#include "camerasform.h"
 #include "colorsform.h"
 #include "connect.h"
 #include "diagnose.h"
@@ -49,6 +50,12 @@ void TMainform::mnutestersClick()
 void TMainform::mnuprotocolesClick()
 {
     Tprotocoleform form(this);
+    mv::showmodal(form);
+}
+
+void TMainform::mnucamerasClick()
+{
+    Tcameraform form(this);
     mv::showmodal(form);
 }
 

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -149,7 +150,7 @@ bool TReferenceform::DBNavigatorBeforeAction(mv::NavigatorButton button)
     if (button == mv::NavigatorButton::Insert) {
         *traits.editmode = 1;
         commands(2);
-        findChild<QLineEdit *>(QLatin1String(traits.insertfocus))->setFocus();
+        control(traits.insertfocus)->setFocus();
         (DataModule1->*traits.datasource)->query()->append();
         return false;
     }
@@ -229,7 +230,8 @@ void TReferenceform::dbeidChange()
 
 QString TReferenceform::edittext(const char *name) const
 {
-    return findChild<QLineEdit *>(QLatin1String(name))->text();
+    const QWidget *widget = control(name);
+    return widget->metaObject()->userProperty().read(widget).toString();
 }
 
 QStringList TReferenceform::edittexts() const

@@ -20,6 +20,7 @@
 #include <optional>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -34,8 +35,8 @@ class TReferenceform : public QDialog {
 public:
     ~TReferenceform() override;
 
-    void FormShow();
-    void changeinterface(const QString &language);
+    virtual void FormShow();
+    virtual void changeinterface(const QString &language);
     // The command-button state machine: codes 0 shown, 2 to 4 navigator gestures, 5 a
     // statement ran, 6 after record or cancel, 7 a statement failed.
     void commands(int code);
@@ -69,9 +70,11 @@ protected:
     void btninsertionClick();
     void btnediterClick();
     void btnsupprimerClick();
+    // The edit command; faults gives the message for a number of faults in the fields.
+    void editrecord(const std::function<QString(int)> &faults);
 
     // What a window whose statements take more than its edits' texts replaces.
-    virtual int checkfields() const;
+    virtual int checkfields();
     virtual SqlStatement insertstatement() const;
     virtual SqlStatement updatestatement(int recordid) const;
     // The table opened with its select-all statement.
@@ -86,10 +89,17 @@ protected:
     QPushButton *commandbutton(const QString &name) const { return buttons.value(name); }
     // Marks the record edited on a key-down and/or a mouse-up in the widget.
     void watchgestures(QWidget *widget, int gestures);
+    // The button's click runs the handler, guarded, in place of what it ran before.
+    void bindcommand(const QString &name, const std::function<void()> &handler);
+    QWidget *control(const char *name) const;
+    // The text of a control of the identity group (its user property).
+    QString edittext(const char *name) const;
 
 private:
     void buildcontrols();
     void buildidentity();
+    QWidget *buildcontrol(const TReferencefield &field);
+    QLabel *buildlabel(const char *name, int caption, const char *field);
     void buildcommandbuttons();
     void bindcontrols();
     void checkengine();
@@ -97,7 +107,6 @@ private:
     void afteredit();
     void dbeidChange();
     QStringList edittexts() const;
-    QString edittext(const char *name) const;
     void setbuttonsenabled(const QStringList &names, bool enabled);
     // Runs the statement; a false answer shows message 235 with the server's error.
     bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql);

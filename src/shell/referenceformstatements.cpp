@@ -10,7 +10,7 @@
 
 #include <QLineEdit>
 
-int TReferenceform::checkfields() const
+int TReferenceform::checkfields()
 {
     int tooshort = 0;
     for (const TReferencefield &field : traits.fields)
@@ -65,6 +65,11 @@ void TReferenceform::btninsertionClick()
 
 void TReferenceform::btnediterClick()
 {
+    editrecord([](int tooshort) { return msgtext(224) + QString::number(tooshort); });
+}
+
+void TReferenceform::editrecord(const std::function<QString(int)> &faults)
+{
     if (id <= 0) {
         mv::showmessage(msgtext(1158));
         return;
@@ -75,7 +80,7 @@ void TReferenceform::btnediterClick()
     if (!number)
         return;
     if (tooshort > 0) {
-        mv::showmessage(msgtext(224) + QString::number(tooshort));
+        mv::showmessage(faults(tooshort));
         return;
     }
     const SqlStatement sql = updatestatement(recordid);

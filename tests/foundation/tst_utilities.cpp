@@ -46,6 +46,11 @@ private slots:
         qint32 status = 5;
         QCOMPARE(::strtointerr(text, status), value);
         QCOMPARE(status, err);
+        // The raising reading refuses the same texts.
+        if (err == -9)
+            QVERIFY_THROWS_EXCEPTION(EConvertError, ::strtoint(text));
+        else
+            QCOMPARE(::strtoint(text), value);
     }
 
     void semicolon_data()

@@ -89,7 +89,8 @@ private slots:
         QTest::addColumn<QString>("languagemenu");
         QTest::addColumn<QString>("version");
         const std::tuple<const char *, const char *, int> windows[] = {
-            {"mnuowners", "ownerform", 83}, {"mnutesters", "testerform", 84}, {"mnuprotocoles", "protocoleform", 86}};
+            {"mnuowners", "ownerform", 83}, {"mnutesters", "testerform", 84}, {"mnuprotocoles", "protocoleform", 86},
+            {"mnucameras", "cameraform", 85}};
         const std::pair<const char *, const char *> languages[] = {
             {"fr", "mnufrance"}, {"en", "mnuengland"}, {"de", "mnudeutschland"}};
         for (const char *version : {"5.6", "5.7"})

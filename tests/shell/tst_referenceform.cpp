@@ -158,6 +158,10 @@ void TestReferenceForm::rights_data()
         *row("protocols never delete") << "protocols" << QStringList{"global delete", "protocols delete", "global insert",
                                                                     "protocols update"}
                                        << QStringList{"insert", "edit"};
+        *row("cameras, all on the table") << "cameras" << QStringList{"cameras update", "cameras insert", "cameras delete"}
+                                          << QStringList{"insert", "delete", "edit"};
+        *row("cameras, the owners' rights") << "cameras" << QStringList{"owners update", "owners delete"}
+                                            << QStringList();
     }
 }
 

@@ -1,6 +1,6 @@
 // The controls of the reference windows: the grid's columns under their titles, whose
-// key column nothing types into; the id edits that refuse typing; edits that take no
-// more than their column holds.
+// key column (and the camera's owner) nothing types into; the id edits (and the camera's
+// owner id) that refuse typing; edits that take no more than their column holds.
 
 #include "referenceformfixture.h"
 
@@ -39,6 +39,11 @@ void TestReferenceFormControls::gridcolumns_data()
             << QStringList{"1", "Tom", "Tester", "", "", "", "", "t@x"};
         QTest::addRow("protocols %d", mode) << mode << "protocols" << QStringList{"idprotocol", "name", "description"}
                                             << QStringList{"1", "standard limite 300", "1-2-4-8-15-30-60-125-300"};
+        QTest::addRow("cameras %d", mode)
+            << mode << "cameras"
+            << QStringList{"id-camera", "brand", "model", "variation", "make", "shutter", "nbr_speeds", "sn_body",
+                           "lens_model", "focal", "max_diaph_values", "sn_lens", "id-owner", "other", "Type", "Format"}
+            << QStringList{"1", "B", "M1", "", "", "s", "9", "S1", "lm", "50mm", "2", "l1", "1", "", "t", "f"};
     }
 }
 
@@ -60,26 +65,30 @@ void TestReferenceFormControls::gridcolumns()
     QCOMPARE(values, firstrow);
 }
 
-// Typed into the id cell, or set on the model: the key stays, nothing is pending, and
-// the table is as it was.
+// Typed into the id cell (or the camera's owner id), or set on the model: the value
+// stays, nothing is pending, and the table is as it was.
 void TestReferenceFormControls::keycellrefusestyping_data()
 {
     const QList<int> modes = addmodecolumn();
     QTest::addColumn<QString>("table");
-    for (int mode : modes)
-        for (const char *table : {"owners", "testers", "protocols"})
-            QTest::addRow("%s %d", table, mode) << mode << table;
+    QTest::addColumn<int>("column");
+    for (int mode : modes) {
+        for (const char *table : {"owners", "testers", "protocols", "cameras"})
+            QTest::addRow("%s %d", table, mode) << mode << table << 0;
+        QTest::addRow("camera's owner %d", mode) << mode << "cameras" << 12;
+    }
 }
 
 void TestReferenceFormControls::keycellrefusestyping()
 {
     QFETCH(QString, table);
+    QFETCH(int, column);
     REFERENCEFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     ReferenceFormFixture::grant(rightsglobal);
     fixture.open(table);
     QTableView *grid = fixture.grid();
-    const QModelIndex key = grid->model()->index(1, 0);
+    const QModelIndex key = grid->model()->index(1, column);
     QVERIFY(!grid->model()->setData(key, 7));
     grid->setFocus();
     grid->setCurrentIndex(key);
@@ -88,7 +97,7 @@ void TestReferenceFormControls::keycellrefusestyping()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(key.data().toString(), QString("2"));
     for (const mv::DbDataSource *source : {DataModule1->DataSourceowners, DataModule1->DataSourcetesters,
-                                            DataModule1->DataSourceprotocoles})
+                                            DataModule1->DataSourceprotocoles, DataModule1->DataSourcecameras})
         QVERIFY(!source->query()->haspendingupdates());
     QCOMPARE(fixture.count(table, "1"), table == "protocols" ? 10 : 3);
     QCOMPARE(fixture.lastid(table), table == "protocols" ? 10 : 3);
@@ -104,6 +113,8 @@ void TestReferenceFormControls::ideditrefusestyping_data()
         QTest::addRow("owners %d", mode) << mode << "owners" << "dbeidowner" << false;
         QTest::addRow("testers %d", mode) << mode << "testers" << "dbeidtester" << false;
         QTest::addRow("protocols %d", mode) << mode << "protocols" << "dbeidprotocol" << true;
+        QTest::addRow("cameras %d", mode) << mode << "cameras" << "dbeidcamera" << true;
+        QTest::addRow("camera's owner %d", mode) << mode << "cameras" << "dbeidowner" << true;
     }
 }
 

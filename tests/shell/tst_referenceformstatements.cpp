@@ -1,4 +1,4 @@
-// The owners, testers and protocols windows on the sandbox: a record added, found,
+// The owners, testers, protocols and cameras windows on the sandbox: a record added, found,
 // edited, cancelled and deleted, as a second connection sees it; the references that
 // forbid a delete; the field checks; the command buttons after each gesture; the
 // navigator by the rights; the engine report; the close rule; the failures told.
@@ -48,32 +48,56 @@ void TestReferenceFormStatements::road_data()
 {
     const QList<int> modes = addmodecolumn();
     QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("grid");
     QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("texts");  // typed into the edits; none: awkward texts
     QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("named");  // the edits the navigator's Delete names
+    QTest::addColumn<QString>("changed");    // the edit changed by the edit commands
     QTest::addColumn<int>("deletequestion");
     QTest::addColumn<int>("navigatorquestion");
     for (int mode : modes) {
         QTest::addRow("owners %d", mode)
-            << mode << "owners"
+            << mode << "owners" << "DBGrid1"
             << QStringList{"dbefirstname", "dbelastname", "dbetown", "dbepostcode", "dbecountry",
                            "dbestreet", "dbenumber", "dbetelephone", "dbeemail"}
+            << QStringList()
             << QStringList{"First_name", "Last_name", "Town", "postcode", "country", "Street", "Number",
                            "Telephone", "Email"}
-            << 238 << 169;
+            << QStringList{"dbefirstname", "dbelastname"} << "dbelastname" << 238 << 169;
         QTest::addRow("testers %d", mode)
-            << mode << "testers"
+            << mode << "testers" << "dbgtesters"
             << QStringList{"dbefirstname", "dbelastname", "dbetown", "dbepostcode", "dbecountry",
                            "dbetelephone", "dbeemail"}
+            << QStringList()
             << QStringList{"First_name", "Last_name", "Town", "postcode", "country", "Telephone", "Email"}
-            << 237 << 171;
+            << QStringList{"dbefirstname", "dbelastname"} << "dbelastname" << 237 << 171;
+        // Each text fits its column; the combos and the memo take them as typed.
+        QTest::addRow("cameras %d", mode)
+            << mode << "cameras" << "DBGridcameras"
+            << QStringList{"dbebrand", "dbemodel", "dbevariation", "dbemake", "dbeshutter", "DBcbtypshutter",
+                           "dbenbr_speeds", "dbesnbody", "dbelens_model", "dbefocal", "dbemax_diaph_values",
+                           "dbesnlens", "dbeother", "dbcbtype", "dbcbformat", "DBMemo1", "dbeidbody",
+                           "dbemodelandidbody"}
+            << QStringList{"Zé'\"\\;", "F2 \"a\"", "v;'é", "1987", "c'l\\th", "lé;\"f", "11", "S'7;\\",
+                           "Nï\"k'", "35-105", "3.5\\4'", "L\";7é", "o'\"\\;ü", "t'y\\p;é", "f\"'\\;",
+                           "a 'b' \"c\" \\ ; é", "i'd\\;é", "F2_'\"\\;é"}
+            << QStringList{"Brand", "Model", "Variation", "make", "shutter", "shutter_type", "nbr_speeds",
+                           "sn_body", "lens_model", "focal", "max_diaph_values", "sn_lens", "other", "type",
+                           "format", "comments", "idbody", "modelandidbody"}
+            << QStringList{"dbemodel", "dbesnbody"} << "dbeother" << 172 << 170;
     }
 }
 
 void TestReferenceFormStatements::road()
 {
     QFETCH(QString, table);
+    QFETCH(QString, grid);
     QFETCH(QStringList, edits);
+    QFETCH(QStringList, texts);
     QFETCH(QStringList, columns);
+    QFETCH(QStringList, named);
+    QFETCH(QString, changed);
     QFETCH(int, deletequestion);
     QFETCH(int, navigatorquestion);
     REFERENCEFORM_FIXTURE(fixture);
@@ -85,7 +109,7 @@ void TestReferenceFormStatements::road()
     fixture.press(NavigatorButton::Insert);
     QStringList typed;
     for (int i = 0; i < edits.size(); ++i) {
-        typed << awkward(i);
+        typed << (texts.isEmpty() ? awkward(i) : texts[i]);
         fixture.type(qPrintable(edits[i]), typed[i]);
     }
     QVERIFY(fixture.click("btninsertion"));
@@ -96,10 +120,10 @@ void TestReferenceFormStatements::road()
     QCOMPARE(fixture.row(table, added, columns), typed);
 
     // Found with the grid and the navigator.
-    QCOMPARE(fixture.grid()->objectName(), QString(table == "owners" ? "DBGrid1" : "dbgtesters"));
+    QCOMPARE(fixture.grid()->objectName(), grid);
     fixture.clickrow(3);
     QCOMPARE(window.currentid(), added);
-    QCOMPARE(fixture.edit("dbefirstname")->text(), typed[0]);
+    QCOMPARE(fixture.edit(qPrintable(edits[0]))->text(), typed[0]);
     fixture.press(NavigatorButton::Prior);
     QCOMPARE(window.currentid(), 3);
     fixture.press(NavigatorButton::Next);
@@ -107,16 +131,16 @@ void TestReferenceFormStatements::road()
 
     // Edited and cancelled, then edited and recorded.
     fixture.press(NavigatorButton::Edit);
-    fixture.type("dbefirstname", "Cancelled");
+    fixture.type(qPrintable(changed), "Cancelled");
     QVERIFY(fixture.click("btnediter"));
     QVERIFY(fixture.click("btnannuler"));
     QCOMPARE(fixture.row(table, added, columns), typed);
     fixture.press(NavigatorButton::Last);
     fixture.press(NavigatorButton::Edit);
-    fixture.type("dbelastname", "Recorded");
+    fixture.type(qPrintable(changed), "Recorded");
     QVERIFY(fixture.click("btnediter"));
     QVERIFY(fixture.click("btnenregistrer"));
-    typed[1] = "Recorded";
+    typed[edits.indexOf(changed)] = "Recorded";
     QCOMPARE(fixture.row(table, added, columns), typed);
 
     // Deleted: the navigator only arms the delete button; the cursor goes to the row before.
@@ -130,7 +154,8 @@ void TestReferenceFormStatements::road()
     QCOMPARE(fixture.row(table, added, columns), QStringList());
     QCOMPARE(fixture.count(table, "1"), 3);
     QCOMPARE(fixture.dialogs.questions,
-             (QStringList{msgtext(navigatorquestion) + typed[0] + " : " + typed[1],
+             (QStringList{msgtext(navigatorquestion) + typed[edits.indexOf(named[0])] + " : "
+                              + typed[edits.indexOf(named[1])],
                           msgtext(deletequestion) + QString::number(added)}));
     QCOMPARE(fixture.dialogs.messages(), QStringList());
 }
@@ -172,7 +197,8 @@ void TestReferenceFormStatements::protocolsareonlyedited()
     QCOMPARE(fixture.dialogs.messages(), QStringList());
 }
 
-// Owner 1 has a camera, tester 2 has tests. Only Yes goes on to the count.
+// Owner 1 has a camera, tester 2 has tests, cameras 1 and 2 have tests. Only Yes goes
+// on to the count.
 void TestReferenceFormStatements::references_data()
 {
     const QList<int> modes = addmodecolumn();
@@ -188,6 +214,11 @@ void TestReferenceFormStatements::references_data()
         QTest::addRow("owner, No %d", mode) << mode << "owners" << 2 << DialogButton::No << QStringList();
         QTest::addRow("owner, Cancel %d", mode) << mode << "owners" << 2 << DialogButton::Cancel << QStringList();
         QTest::addRow("tester, No %d", mode) << mode << "testers" << 2 << DialogButton::No << QStringList();
+        QTest::addRow("camera with tests %d", mode) << mode << "cameras" << 0 << DialogButton::Yes
+                                                    << QStringList{msgtext(227)};
+        QTest::addRow("camera with a test %d", mode) << mode << "cameras" << 1 << DialogButton::Yes
+                                                     << QStringList{msgtext(227)};
+        QTest::addRow("camera, No %d", mode) << mode << "cameras" << 2 << DialogButton::No << QStringList();
     }
 }
 

@@ -1,11 +1,14 @@
 #include "referenceformfixture.h"
 
+#include "camerasform.h"
 #include "owners.h"
 #include "protocoles.h"
 #include "testers.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -17,6 +20,7 @@ QString keycolumn(const QString &table)
 {
     return table == QLatin1String("owners")    ? QStringLiteral("Idowner")
            : table == QLatin1String("testers") ? QStringLiteral("Idtester")
+           : table == QLatin1String("cameras") ? QStringLiteral("idcamera")
                                                : QStringLiteral("Idprotocol");
 }
 
@@ -24,8 +28,8 @@ QString keycolumn(const QString &table)
 
 void resetreferenceformstate()
 {
-    owners::editmode = testers::editmode = protocoles::editmode = 0;
-    owners::transactional = testers::transactional = protocoles::transactional = false;
+    owners::editmode = testers::editmode = protocoles::editmode = camerasform::editmode = 0;
+    owners::transactional = testers::transactional = protocoles::transactional = camerasform::transactional = false;
 }
 
 ReferenceFormFixture::ReferenceFormFixture(const SandboxAccount &account, int mysqlmode)
@@ -62,6 +66,8 @@ TReferenceform &ReferenceFormFixture::open(const QString &table)
         window = std::make_unique<Townerform>();
     else if (table == QLatin1String("testers"))
         window = std::make_unique<Ttesterform>();
+    else if (table == QLatin1String("cameras"))
+        window = std::make_unique<Tcameraform>();
     else
         window = std::make_unique<Tprotocoleform>();
     window->show();
@@ -73,6 +79,8 @@ TReferenceform &ReferenceFormFixture::open(const QString &table)
 
 QLineEdit *ReferenceFormFixture::edit(const char *name) const
 {
+    if (auto *combo = window->findChild<QComboBox *>(QLatin1String(name)))
+        return combo->lineEdit();
     return window->findChild<QLineEdit *>(QLatin1String(name));
 }
 
@@ -97,13 +105,21 @@ QPushButton *ReferenceFormFixture::button(const char *name) const
 QStringList ReferenceFormFixture::enabledbuttons() const
 {
     QStringList names;
-    for (QPushButton *command : window->findChild<QGroupBox *>("gpbcommands")->findChildren<QPushButton *>())
+    for (QPushButton *command : commandgroup()->findChildren<QPushButton *>())
         if (command->isEnabled())
             names << command->objectName();
     return names;
 }
 
-bool ReferenceFormFixture::groupenabled() const { return window->findChild<QGroupBox *>("gpbidentity")->isEnabled(); }
+bool ReferenceFormFixture::groupenabled() const
+{
+    return window->findChild<QGroupBox *>(isa<Tcameraform>() ? "gpball" : "gpbidentity")->isEnabled();
+}
+
+QGroupBox *ReferenceFormFixture::commandgroup() const
+{
+    return window->findChild<QGroupBox *>(isa<Tcameraform>() ? "gpbactions" : "gpbcommands");
+}
 
 void ReferenceFormFixture::press(mv::NavigatorButton which) const
 {
@@ -119,11 +135,15 @@ bool ReferenceFormFixture::click(const char *name) const
     return true;
 }
 
+// Keys go to the control itself: an editable combo passes them to its edit.
 void ReferenceFormFixture::type(const char *name, const QString &text) const
 {
-    QLineEdit *target = edit(name);
+    auto *target = window->findChild<QWidget *>(QLatin1String(name));
     target->setFocus();
-    target->selectAll();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        memo->selectAll();
+    else
+        edit(name)->selectAll();
     QTest::keyClick(target, Qt::Key_Delete);
     // keyClicks takes ASCII only; the key codes of Latin-1 are the upper-case letters.
     for (QChar character : text)
@@ -139,7 +159,15 @@ void ReferenceFormFixture::typecheckedfields(const QString &firstname) const
     type("dbeemail", QStringLiteral("ann@lee.org"));
 }
 
-void ReferenceFormFixture::mouseup(const char *name) const { QTest::mouseRelease(edit(name), Qt::LeftButton); }
+void ReferenceFormFixture::mouseup(const char *name) const
+{
+    auto *target = window->findChild<QWidget *>(QLatin1String(name));
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        target = memo->viewport();
+    else if (QLineEdit *line = edit(name))
+        target = line;
+    QTest::mouseRelease(target, Qt::LeftButton);
+}
 
 QStringList ReferenceFormFixture::row(const QString &table, int id, const QStringList &columns) const
 {

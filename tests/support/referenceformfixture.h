@@ -3,7 +3,7 @@
 // the mode connected to its five filled tables (in the engine asked), the tables found
 // by "show tables", currentdatabase set, the rights flags as the test sets them, the
 // dialogs scripted. open() makes the window of a table ("owners", "testers",
-// "protocols") and shows it, which runs its opening. The second connection of the
+// "protocols", "cameras") and shows it, which runs its opening. The second connection of the
 // tests is the scratch database's admin one (count, row).
 
 #include "datamodulefixture.h"
@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -29,6 +30,7 @@ public:
     static void grant(TRightsScope scope);
     TReferenceform &open(const QString &table);
 
+    // The line edit of that name, or the edit of the editable combo of that name.
     QLineEdit *edit(const char *name) const;
     QTableView *grid() const;
     void clickrow(int row) const;
@@ -37,10 +39,13 @@ public:
     // The command buttons enabled, in the window's order.
     QStringList enabledbuttons() const;
     bool groupenabled() const;
+    QGroupBox *commandgroup() const;
+    template <class Window> bool isa() const { return dynamic_cast<const Window *>(window.get()) != nullptr; }
     void press(mv::NavigatorButton button) const;
     // Clicks the command button; false when it is disabled.
     bool click(const char *name) const;
-    // The edit's text replaced by typing it, key by key.
+    // The control's text (an edit, an editable combo, a memo) replaced by typing it, key
+    // by key.
     void type(const char *name, const QString &text) const;
     void mouseup(const char *name) const;
     // Owners and testers: the four checked fields typed long enough.

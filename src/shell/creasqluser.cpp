@@ -3,6 +3,7 @@
 #include "btnhelp.h"
 #include "dialogs.h"
 #include "eventguard.h"
+#include "labelledinputs.h"
 #include "modal.h"
 #include "msgcatalog.h"
 
@@ -45,12 +46,6 @@ const QString helptext = QStringLiteral(
     "\n\r"
     "ADMIN is a role of administrator for the database mirevolanta with extended privileges\n\r"
     "USER is a role of simple user of the mirevolanta database and this program with limited privileges");
-
-void enablepair(QLabel *label, QLineEdit *edit, bool enabled)
-{
-    label->setEnabled(enabled);
-    edit->setEnabled(enabled);
-}
 
 } // namespace
 

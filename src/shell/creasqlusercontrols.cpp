@@ -4,6 +4,7 @@
 #include "creasqluser.h"
 
 #include "eventguard.h"
+#include "labelledinputs.h"
 #include "namedwidgets.h"
 
 #include <QGridLayout>
@@ -17,21 +18,11 @@ void Tcreauserfrm::buildcontrols()
     setObjectName(QStringLiteral("creauserfrm"));
     resize(420, 260);
     auto *fields = new QGridLayout;
-    const auto addrow = [this, fields](QLabel *&label, QLineEdit *&edit, const char *labelname,
-                                       const char *editname, const char *caption) {
-        label = named<QLabel>(*this, QLatin1String(labelname));
-        label->setText(QLatin1String(caption));
-        edit = named<QLineEdit>(*this, QLatin1String(editname));
-        label->setBuddy(edit);
-        const int row = fields->rowCount();
-        fields->addWidget(label, row, 0);
-        fields->addWidget(edit, row, 1);
-    };
-    addrow(lblname, edtname, "lblname", "edtname", "name");
-    addrow(lblhost, edthost, "lblhost", "edthost", "host");
-    addrow(lblpassword, edtpw, "lblpassword", "edtpw", "password");
-    addrow(lbldatabase, edtdatabase, "lbldatabase", "edtdatabase", "database");
-    addrow(lblrole, edtrole, "lblrole", "edtrole", "role");
+    addlabelledinput(*this, *fields, lblname, edtname, "lblname", "edtname", "name");
+    addlabelledinput(*this, *fields, lblhost, edthost, "lblhost", "edthost", "host");
+    addlabelledinput(*this, *fields, lblpassword, edtpw, "lblpassword", "edtpw", "password");
+    addlabelledinput(*this, *fields, lbldatabase, edtdatabase, "lbldatabase", "edtdatabase", "database");
+    addlabelledinput(*this, *fields, lblrole, edtrole, "lblrole", "edtrole", "role");
     edtpw->setEchoMode(QLineEdit::Password);
 
     btnok = namedbutton(*this, QStringLiteral("btnok"));

@@ -7,6 +7,7 @@
 #include "dataaccessprivilegetexts.h"
 #include "dataaccessrights.h"
 #include "eventguard.h"
+#include "labelledinputs.h"
 #include "mainstate.h"
 #include "modal.h"
 #include "msgcatalog.h"
@@ -69,12 +70,6 @@ QString helpof(const QString &mode)
         return QStringLiteral("The only field used as where clause is db (db table) : use wildcards \"%\" and \"_\" "
                               "in order to list more results or no wildcards for exact matches (like operator)");
     return QString();
-}
-
-void enablepair(QLabel *label, QLineEdit *edit, bool enabled)
-{
-    label->setEnabled(enabled);
-    edit->setEnabled(enabled);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "grantrequest.h"
 
 #include "eventguard.h"
+#include "labelledinputs.h"
 #include "namedwidgets.h"
 
 #include <QGridLayout>
@@ -26,20 +27,10 @@ void Tgrantrequestfrm::buildcontrols()
     ListBox1->setMaximumWidth(140);
 
     auto *inputs = new QGridLayout;
-    const auto addrow = [this, inputs](QLabel *&label, QLineEdit *&edit, const char *labelname,
-                                       const char *editname, const char *caption) {
-        label = named<QLabel>(*this, QLatin1String(labelname));
-        label->setText(QLatin1String(caption));
-        edit = named<QLineEdit>(*this, QLatin1String(editname));
-        label->setBuddy(edit);
-        const int row = inputs->rowCount();
-        inputs->addWidget(label, row, 0);
-        inputs->addWidget(edit, row, 1);
-    };
-    addrow(userlbl, useredt, "userlbl", "useredt", "user name");
-    addrow(hostlbl, hostedt, "hostlbl", "hostedt", "host name");
-    addrow(dblbl, dbedt, "dblbl", "dbedt", "database name");
-    addrow(tabllbl, tabledt, "tabllbl", "tabledt", "table name");
+    addlabelledinput(*this, *inputs, userlbl, useredt, "userlbl", "useredt", "user name");
+    addlabelledinput(*this, *inputs, hostlbl, hostedt, "hostlbl", "hostedt", "host name");
+    addlabelledinput(*this, *inputs, dblbl, dbedt, "dblbl", "dbedt", "database name");
+    addlabelledinput(*this, *inputs, tabllbl, tabledt, "tabllbl", "tabledt", "table name");
 
     sendbtn = namedbutton(*this, QStringLiteral("sendbtn"));
     closebtn = namedbutton(*this, QStringLiteral("closebtn"));

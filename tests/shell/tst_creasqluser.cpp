@@ -3,6 +3,7 @@
 // the masked password and the help text.
 
 #include "creasqluser.h"
+#include "formtyping.h"
 #include "modal.h"
 #include "msgcatalog.h"
 #include "scripteddialogs.h"
@@ -19,14 +20,6 @@
 namespace {
 
 QLineEdit *edit(QDialog &form, const QString &name) { return form.findChild<QLineEdit *>(name); }
-
-void type(QDialog &form, const QString &name, const QString &text)
-{
-    edit(form, name)->clear();
-    QTest::keyClicks(edit(form, name), text);
-}
-
-void click(QDialog &form, const QString &name) { QTest::mouseClick(form.findChild<QPushButton *>(name), Qt::LeftButton); }
 
 // "text" of an enabled pair, "(text)" of a disabled one, "?" when the label disagrees.
 QString pair(QDialog &form, const QString &label, const QString &name)
@@ -57,7 +50,7 @@ void typeandleavedatabase(QDialog &form, const QString &text)
     }
     QApplication::setActiveWindow(&form);
     database->setFocus();
-    type(form, "edtdatabase", text);
+    typeinto(form, "edtdatabase", text);
     edit(form, "edtname")->setFocus();
 }
 
@@ -115,7 +108,7 @@ private slots:
         creaname = QStringLiteral("bob@somehost@lan");
         runwindow("revmvx", [](QDialog &form) {
             QCOMPARE(edit(form, "edthost")->text(), QString("somehost@lan"));
-            type(form, "edtname", "alice@elsewhere");
+            typeinto(form, "edtname", "alice@elsewhere");
             QCOMPARE(edit(form, "edthost")->text(), QString("somehost@lan"));
         });
     }
@@ -176,11 +169,11 @@ private slots:
         ScriptedDialogs dialogs;
         creadatabase.clear();
         const int result = runwindow("grtmsql", [&](QDialog &form) {
-            type(form, "edtname", "carol");
-            type(form, "edtpw", "typed-pw");
-            type(form, "edtrole", role);
-            type(form, "edtdatabase", database);
-            click(form, "btnok");
+            typeinto(form, "edtname", "carol");
+            typeinto(form, "edtpw", "typed-pw");
+            typeinto(form, "edtrole", role);
+            typeinto(form, "edtdatabase", database);
+            press(form, "btnok");
             QCOMPARE(form.isVisible(), !accepted);
         });
         QCOMPARE(result, accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -197,8 +190,8 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const int result = runwindow("revmvx", [](QDialog &form) {
-            type(form, "edtname", "db_user");
-            click(form, "btnok");
+            typeinto(form, "edtname", "db_user");
+            press(form, "btnok");
         });
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(dialogs.messages(), QStringList{msgtext(1319)});
@@ -215,14 +208,14 @@ private slots:
         QFETCH(bool, escape);
         crearole = QStringLiteral("USER/ADMIN");
         const int result = runwindow("grtmsql", [&](QDialog &form) {
-            type(form, "edtname", "carol");
-            type(form, "edtpw", "typed-pw");
-            type(form, "edtrole", "admin");
-            type(form, "edtdatabase", "testmirevolanta");
+            typeinto(form, "edtname", "carol");
+            typeinto(form, "edtpw", "typed-pw");
+            typeinto(form, "edtrole", "admin");
+            typeinto(form, "edtdatabase", "testmirevolanta");
             if (escape)
                 QTest::keyClick(edit(form, "edtrole"), Qt::Key_Escape);
             else
-                click(form, "btncancel");
+                press(form, "btncancel");
             QVERIFY(!form.isVisible());
         });
         QCOMPARE(result, int(QDialog::Rejected));
@@ -239,8 +232,8 @@ private slots:
         creamode = QStringLiteral("grtmvx");
         ScriptedModal modal;
         modal.then([&](QDialog &form) {
-            click(form, "btnhelp");
-            click(form, "btncancel");
+            press(form, "btnhelp");
+            press(form, "btncancel");
         });
         modal.then([&](QDialog &help) {
             shown = help.findChild<QTextEdit *>("RichMemo1")->toPlainText();
@@ -266,9 +259,9 @@ private slots:
     {
         QPointer<Tcreauserfrm> form = new Tcreauserfrm(nullptr);
         QCOMPARE(creauserfrm, form.data());
-        runwindow("grtmvx", [](QDialog &shown) { click(shown, "btncancel"); });
+        runwindow("grtmvx", [](QDialog &shown) { press(shown, "btncancel"); });
         form->show();
-        click(*form, "btncancel");
+        press(*form, "btncancel");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isNull());
         QCOMPARE(creauserfrm, nullptr);

@@ -5,6 +5,7 @@
 
 #include "btnhelp.h"
 #include "dataaccess.h"
+#include "formtyping.h"
 #include "grantedaccount.h"
 #include "grantrequest.h"
 #include "mainform.h"
@@ -58,12 +59,8 @@ public:
         return shown;
     }
     void choose(int position) { control<QListWidget>("ListBox1")->setCurrentRow(position); }
-    void type(const QString &name, const QString &text)
-    {
-        edit(name)->clear();
-        QTest::keyClicks(edit(name), text);
-    }
-    void send() { QTest::mouseClick(control<QPushButton>("sendbtn"), Qt::LeftButton); }
+    void type(const QString &name, const QString &text) { typeinto(*window, name, text); }
+    void send() { press(*window, "sendbtn"); }
     QString memo() const { return control<QTextEdit>("RichMemo1")->toPlainText(); }
 
     QPointer<Tgrantrequestfrm> window;
@@ -88,18 +85,30 @@ QString block(const QString &mode, const QStringList &parameters, const QString 
 const QString selectonly = QStringLiteral("usage : yes\nselect :yes\nupdate :no\ninsert :no\ncreate :no\ndelete :no");
 
 // Accounts the privilege window can name: no "_" in them.
-// The program connected as the admin to a scratch database of its own.
+// The program connected as the admin to a scratch database of its own; the reader
+// account may select everything.
 class ConnectedWindow {
 public:
-    explicit ConnectedWindow(const SandboxAccount &server) : scratch(server, QStringLiteral("mirevolantai21"))
+    explicit ConnectedWindow(const SandboxAccount &server)
+        : scratch(server, QStringLiteral("mirevolantai21")),
+          reader(scratch, QStringLiteral("pw-i21-reader"), ScratchDatabase::plainname("mvi"))
     {
-        connected = program.startconnected(server, scratch.name(), server.user, server.password);
+        connected = program.startconnected(server, scratch.name(), server.user, server.password)
+                    && reader.grant(QStringLiteral("SELECT"), QStringLiteral("*.*"));
         serveraccount = connectedaccount;
     }
     MainWindowFixture program;
     ScratchDatabase scratch;
+    ScratchAccount reader;
     bool connected = false;
 };
+
+// Inside a test function: the connected program (skipped, or failing under CI, without
+// the sandbox).
+#define CONNECTED_WINDOW(connected)          \
+    REQUIRE_SANDBOX(connected##server);      \
+    ConnectedWindow connected(connected##server); \
+    QVERIFY(connected.connected)
 
 } // namespace
 
@@ -192,11 +201,8 @@ private slots:
     // Two requests on an account of its own: the second block below the first.
     void userrequests()
     {
-        REQUIRE_SANDBOX(server);
-        ConnectedWindow connected(server);
-        QVERIFY(connected.connected);
-        ScratchAccount account(connected.scratch, "pw-i21-request", ScratchDatabase::plainname("mvi"));
-        QVERIFY(account.grant("SELECT", "*.*"));
+        CONNECTED_WINDOW(connected);
+        const ScratchAccount &account = connected.reader;
         ScriptedDialogs &dialogs = connected.program.dialogs;
         GrantWindow window("user", Mainform);
         window.type("useredt", account.user);
@@ -213,9 +219,7 @@ private slots:
     // A refused user name: the request runs with nothing and shows it.
     void faileduser()
     {
-        REQUIRE_SANDBOX(server);
-        ConnectedWindow connected(server);
-        QVERIFY(connected.connected);
+        CONNECTED_WINDOW(connected);
         GrantWindow window("user", Mainform);
         window.type("useredt", "b%b");
         window.send();
@@ -226,11 +230,8 @@ private slots:
     // "'user'@'host'" with the host input empty looks the account up by its parts.
     void quoteduser()
     {
-        REQUIRE_SANDBOX(server);
-        ConnectedWindow connected(server);
-        QVERIFY(connected.connected);
-        ScratchAccount account(connected.scratch, "pw-i21-quoted", ScratchDatabase::plainname("mvi"));
-        QVERIFY(account.grant("SELECT", "*.*"));
+        CONNECTED_WINDOW(connected);
+        const ScratchAccount &account = connected.reader;
         GrantWindow window("user", Mainform);
         window.type("useredt", "'" + account.user + "'@'%'");
         window.type("hostedt", "");
@@ -242,9 +243,7 @@ private slots:
     // This server has no mysql.host: the answer is empty, the extra line is there.
     void hostrequest()
     {
-        REQUIRE_SANDBOX(server);
-        ConnectedWindow connected(server);
-        QVERIFY(connected.connected);
+        CONNECTED_WINDOW(connected);
         GrantWindow window("host", Mainform);
         window.type("hostedt", "%");
         window.type("dbedt", "mirevolanta");
@@ -255,9 +254,7 @@ private slots:
     // A database of its own without "_", whose tests table the account may read and empty.
     void tablerequest()
     {
-        REQUIRE_SANDBOX(server);
-        ConnectedWindow connected(server);
-        QVERIFY(connected.connected);
+        CONNECTED_WINDOW(connected);
         const QString db = ScratchDatabase::plainname("mirevolantai21");
         const auto drop = qScopeGuard([&] { connected.scratch.exec("DROP DATABASE IF EXISTS `" + db + "`"); });
         QVERIFY(connected.scratch.exec("CREATE DATABASE `" + db + "`"));
@@ -279,9 +276,7 @@ private slots:
     // flags stay those of its connection.
     void usersofapattern()
     {
-        REQUIRE_SANDBOX(server);
-        ConnectedWindow connected(server);
-        QVERIFY(connected.connected);
+        CONNECTED_WINDOW(connected);
         ScratchAccount first(connected.scratch, "pw-i21-users-1", ScratchDatabase::plainname("mvi"));
         ScratchAccount second(connected.scratch, "pw-i21-users-2", ScratchDatabase::plainname("mvi"));
         QVERIFY(grantobjects(first, connected.scratch, {"SELECT|`db`.*"}));

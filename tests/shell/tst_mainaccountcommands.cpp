@@ -5,6 +5,7 @@
 
 #include "creasqluser.h"
 #include "dataaccess.h"
+#include "formtyping.h"
 #include "grantrequestchecks.h"
 #include "mainform.h"
 #include "mainwindowfixture.h"
@@ -26,26 +27,17 @@ using mv::DialogButton;
 
 void trigger(const QString &item) { Mainform->menuitem(item)->trigger(); }
 
-void type(QDialog &form, const QString &name, const QString &text)
-{
-    auto *edit = form.findChild<QLineEdit *>(name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void click(QDialog &form, const QString &name) { QTest::mouseClick(form.findChild<QPushButton *>(name), Qt::LeftButton); }
-
 // A step typing the fields given ("edtname", text, ...) and pressing OK.
 ScriptedModal::Step typeandok(const QStringList &fields)
 {
     return [fields](QDialog &form) {
         for (int i = 0; i + 1 < fields.size(); i += 2)
-            type(form, fields[i], fields[i + 1]);
-        click(form, "btnok");
+            typeinto(form, fields[i], fields[i + 1]);
+        press(form, "btnok");
     };
 }
 
-const ScriptedModal::Step cancel = [](QDialog &form) { click(form, "btncancel"); };
+const ScriptedModal::Step cancel = [](QDialog &form) { press(form, "btncancel"); };
 
 // The program connected as the admin through Database > Connection; a database of its
 // own without "_" holds the five tables a user account is granted on.
@@ -143,8 +135,8 @@ private slots:
         ACCOUNT_PROGRAM(program);
         ScriptedModal modal;
         modal.then([](QDialog &form) {
-            type(form, "edtpw", "pw-i21-cancelled");
-            click(form, "btncancel");
+            typeinto(form, "edtpw", "pw-i21-cancelled");
+            press(form, "btncancel");
         });
         trigger("mnugrantusermirevolantaprivs");
         QCOMPARE(program.messages(), QStringList{msgtext(1327)});
@@ -292,50 +284,48 @@ private slots:
         QVERIFY(program.program.dialogs.questions.isEmpty());
     }
 
-    // Old found, the look-up of the new one cancelled: nothing renamed, the window again.
-    void renamesecondlookupcancelled()
+    // Old found, the new one looked up: found missing, it is renamed; the look-up
+    // cancelled, nothing is renamed and the window comes again.
+    void rename_data()
     {
-        ACCOUNT_PROGRAM(program);
-        ScratchAccount account(program.scratch, "pw-i21-rename", ScratchDatabase::plainname("mvi"));
-        ReservedName newname(program.scratch);
-        ScriptedModal modal;
-        modal.then(typeandok({"edtname", account.user + "-:-" + newname.user}));
-        modal.then(cancel);
-        program.program.dialogs.answer(DialogButton::Yes);
-        program.program.dialogs.answer(DialogButton::Cancel);
-        trigger("mnurenameuser");
-        QCOMPARE(program.messages(), (QStringList{msgtext(1327), msgtext(1327)}));
-        QCOMPARE(modal.shown, 2);
-        QVERIFY(program.exists(account.user));
-        QVERIFY(!program.exists(newname.user));
+        QTest::addColumn<DialogButton>("secondanswer");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("new name missing") << DialogButton::Yes << QList<int>{1328} << 1;
+        QTest::newRow("second look-up cancelled") << DialogButton::Cancel << QList<int>{1327, 1327} << 2;
+        QTest::newRow("second look-up answered No") << DialogButton::No << QList<int>{1327, 1327} << 2;
     }
-
     void rename()
     {
+        QFETCH(DialogButton, secondanswer);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, shown);
         ACCOUNT_PROGRAM(program);
         ScratchAccount account(program.scratch, "pw-i21-renamed", ScratchDatabase::plainname("mvi"));
         ReservedName newname(program.scratch);
         ScriptedModal modal;
         modal.then(typeandok({"edtname", account.user + "-:-" + newname.user}));
+        modal.then(cancel);
         program.program.dialogs.answer(DialogButton::Yes);
-        program.program.dialogs.answer(DialogButton::Yes);
+        program.program.dialogs.answer(secondanswer);
         trigger("mnurenameuser");
-        QCOMPARE(program.messages(), QStringList{msgtext(1328)});
-        QCOMPARE(modal.shown, 1);
-        QVERIFY(!program.exists(account.user));
-        QVERIFY(canlogin(newname.user, "pw-i21-renamed"));
+        QStringList texts;
+        for (int number : messages)
+            texts << msgtext(number);
+        QCOMPARE(program.messages(), texts);
+        QCOMPARE(modal.shown, shown);
+        const bool renamed = secondanswer == DialogButton::Yes;
+        QCOMPARE(program.exists(account.user), !renamed);
+        QCOMPARE(program.exists(newname.user), renamed);
+        if (renamed)
+            QVERIFY(canlogin(newname.user, "pw-i21-renamed"));
     }
 
     // Once the keep-alive found the session gone, every account command refuses.
     void notconnected()
     {
         ACCOUNT_PROGRAM(program);
-        QString session;
-        DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
-        QVERIFY(program.scratch.exec("KILL " + session));
-        for (int tick = 0; tick < 10; ++tick)
-            Mainform->Timer1Timer();
-        QCOMPARE(serverstate, QString("0"));
+        QVERIFY(program.program.losesession(program.scratch));
         ScriptedModal modal;
         const QStringList items{"mnugrantusermirevolantaprivs", "mnugrantadminmirevolantaprivs", "mnugrantmysqlprivs",
                                 "mnurevokemirevolantaprivs", "mnurenameuser"};

@@ -138,6 +138,17 @@ void MainWindowFixture::close()
 
 TMainform &MainWindowFixture::window() const { return *Mainform; }
 
+bool MainWindowFixture::losesession(const ScratchDatabase &scratch)
+{
+    QString session;
+    DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
+    if (!scratch.exec("KILL " + session))
+        return false;
+    for (int tick = 0; tick < 10; ++tick)
+        Mainform->Timer1Timer();
+    return serverstate == QLatin1String("0");
+}
+
 void resetmainwindowstate()
 {
     resetsettingsstate();

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>

@@ -126,6 +126,18 @@ private:
     // The xy file of a stored test unit, and the special log's seal.
     void mnudirectxyClick();
     void mnuchecklogClick();
+    // Privilege look-ups in the privilege window (mainprivilegecommands.cpp).
+    void mnumysqluserprivilegesClick();
+    void mnumysqldbprivilegesClick();
+    void mnuMysqlhostsprivilegesclick();
+    void mnumysqltablesprivilegesClick();
+    void mnuqueryusersClick();
+    // Accounts through the create-user window (mainaccountcommands.cpp).
+    void mnugrantusermirevolantaprivsClick();
+    void mnugrantadminmirevolantaprivsClick();
+    void mnugrantmysqlprivsClick();
+    void mnurevokemirevolantaprivsClick();
+    void mnurenameuserClick();
 
     std::unique_ptr<TMainMenu> MainMenu1;
     QLabel *Image1 = nullptr;

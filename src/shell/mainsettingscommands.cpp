@@ -53,6 +53,16 @@ void TMainform::bindcommands()
         {"mnucolproblem", &TMainform::mnucolproblemClick},
         {"mnuabout", &TMainform::mnuaboutClick},
         {"mnudiagnostic", &TMainform::mnudiagnosticClick},
+        {"mnumysqluserpriv", &TMainform::mnumysqluserprivilegesClick},
+        {"mnumysqldbpriv", &TMainform::mnumysqldbprivilegesClick},
+        {"mnumysqlhostpriv", &TMainform::mnuMysqlhostsprivilegesclick},
+        {"mnumysqltablepriv", &TMainform::mnumysqltablesprivilegesClick},
+        {"mnuqueryusers", &TMainform::mnuqueryusersClick},
+        {"mnugrantusermirevolantaprivs", &TMainform::mnugrantusermirevolantaprivsClick},
+        {"mnugrantadminmirevolantaprivs", &TMainform::mnugrantadminmirevolantaprivsClick},
+        {"mnugrantmysqlprivs", &TMainform::mnugrantmysqlprivsClick},
+        {"mnurevokemirevolantaprivs", &TMainform::mnurevokemirevolantaprivsClick},
+        {"mnurenameuser", &TMainform::mnurenameuserClick},
     };
     for (const auto &[item, handler] : commands)
         connect(menuitem(QLatin1String(item)), &QAction::triggered, this,

@@ -5,6 +5,7 @@
 #include "dataaccessrights.h"
 #include "grantedmodule.h"
 #include "msgcatalog.h"
+#include "sandboxlogin.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,26 +53,6 @@ private:
     QStringList names;
     QHash<QString, QString> tokens;
 };
-
-const QString loginname = QStringLiteral("accountlogin");
-
-// A login of its own with exactly that user and password.
-bool canlogin(const QString &user, const QString &password)
-{
-    const std::optional<SandboxAccount> server = sandboxaccount();
-    bool opened = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", loginname);
-        db.setHostName(server->host);
-        db.setPort(server->port);
-        db.setUserName(user);
-        db.setPassword(password);
-        opened = db.open();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(loginname);
-    return opened;
-}
 
 QVariant single(const ScratchDatabase &scratch, const QString &sql, const QVariantList &values)
 {

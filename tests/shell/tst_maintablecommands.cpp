@@ -297,12 +297,7 @@ private slots:
     {
         CONNECTED_PROGRAM(program);
         QVERIFY(program.start());
-        QString session;
-        DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
-        QVERIFY(program.scratch.exec("KILL " + session));
-        for (int tick = 0; tick < 10; ++tick)
-            Mainform->Timer1Timer();
-        QCOMPARE(serverstate, QString("0"));
+        QVERIFY(program.window.losesession(program.scratch));
         const QStringList items{"mnualltables", "mnutestertable", "mnuprotocolstable",
                                 "mnupopulateprotocolstable", "mnuinnodb", "mnumyisam"};
         for (const QString &item : items)

@@ -1,9 +1,11 @@
 #include "mainwindowfixture.h"
 
 #include "connectstate.h"
+#include "creasqluserchecks.h"
 #include "dataaccess.h"
 #include "diagnoserows.h"
 #include "formats.h"
+#include "grantrequestchecks.h"
 #include "mainform.h"
 #include "mainprogram.h"
 #include "mainstate.h"
@@ -39,6 +41,17 @@ void resetconnectionstate()
     bincache.clear();
     connstate56.fill(0);
     connstate57.fill(0);
+}
+
+// The requests of the privilege and create-user windows.
+void resetaccountrequests()
+{
+    for (QString *text : {&grantuser, &granthost, &grantdb, &granttable, &grantmode, &creamode, &creaname,
+                          &creahost, &creapassword, &crearole, &creadatabase})
+        text->clear();
+    grantlistindex = 0;
+    checkedfields.fill(false);
+    userhashost = false;
 }
 
 } // namespace
@@ -125,6 +138,17 @@ void MainWindowFixture::close()
 
 TMainform &MainWindowFixture::window() const { return *Mainform; }
 
+bool MainWindowFixture::losesession(const ScratchDatabase &scratch)
+{
+    QString session;
+    DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
+    if (!scratch.exec("KILL " + session))
+        return false;
+    for (int tick = 0; tick < 10; ++tick)
+        Mainform->Timer1Timer();
+    return serverstate == QLatin1String("0");
+}
+
 void resetmainwindowstate()
 {
     resetsettingsstate();
@@ -132,6 +156,7 @@ void resetmainwindowstate()
     exemd5.clear();
     connformshown = false;
     resetconnectionstate();
+    resetaccountrequests();
     iniloads = 0;
     timerticks = 0;
     databasestate.clear();

@@ -5,6 +5,7 @@
 // puts every program-wide value back to its start.
 
 #include "sandbox.h"
+#include "scratchdatabase.h"
 #include "scripteddialogs.h"
 
 #include <QByteArray>
@@ -40,6 +41,9 @@ public:
     void create();   // the program's objects, not shown yet
     void start();    // created and shown
     void close();    // the window's close, then the window freed
+    // The data module's server session ended by the scratch database's admin, and the
+    // keep-alive run until it found the connection lost.
+    bool losesession(const ScratchDatabase &scratch);
     TMainform &window() const;
 
     ScriptedDialogs dialogs;

@@ -54,8 +54,11 @@ QString ScratchDatabase::uniquename(const QString &prefix)
     return (prefix + QLatin1Char('_') + suffix).left(32);
 }
 
-ScratchAccount::ScratchAccount(const ScratchDatabase &scratch, const QString &secret)
-    : user(ScratchDatabase::uniquename(QStringLiteral("mvu"))), password(secret), server(scratch)
+QString ScratchDatabase::plainname(const QString &prefix) { return uniquename(prefix).remove(QLatin1Char('_')); }
+
+ScratchAccount::ScratchAccount(const ScratchDatabase &scratch, const QString &secret, const QString &name)
+    : user(name.isEmpty() ? ScratchDatabase::uniquename(QStringLiteral("mvu")) : name), password(secret),
+      server(scratch)
 {
     QSqlQuery create(server.admin());
     create.prepare(QStringLiteral("CREATE USER ?@'%' IDENTIFIED BY ?"));

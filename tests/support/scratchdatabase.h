@@ -25,6 +25,8 @@ public:
     bool exec(const QString &sql) const;
     // An unused name with the prefix, for databases and accounts (at most 32 chars).
     static QString uniquename(const QString &prefix);
+    // The same without "_", for names the program refuses wildcards in.
+    static QString plainname(const QString &prefix);
 
 private:
     SandboxAccount server;
@@ -35,7 +37,8 @@ private:
 // An account of its own on the sandbox (user@'%'), dropped when the object goes.
 class ScratchAccount {
 public:
-    ScratchAccount(const ScratchDatabase &scratch, const QString &password);
+    // A name of its own unless one is given.
+    ScratchAccount(const ScratchDatabase &scratch, const QString &password, const QString &name = QString());
     ~ScratchAccount();
     ScratchAccount(const ScratchAccount &) = delete;
     ScratchAccount &operator=(const ScratchAccount &) = delete;

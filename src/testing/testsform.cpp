@@ -4,7 +4,6 @@
 #include "testsform.h"
 
 #include "clock.h"
-// Its storechanged is the one the setters use.
 #include "dataaccesscarriers.h"
 #include "dialogs.h"
 #include "fieldtext.h"

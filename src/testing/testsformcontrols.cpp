@@ -26,13 +26,6 @@ namespace {
 
 constexpr int resultlength = 800;
 
-QLabel *label(QWidget &parent, const QString &name, const QString &caption = {})
-{
-    QLabel *control = named<QLabel>(parent, name);
-    control->setText(caption);
-    return control;
-}
-
 QLineEdit *readonlyedit(QWidget &parent, const QString &name)
 {
     auto *edit = named<QLineEdit>(parent, name);
@@ -40,13 +33,7 @@ QLineEdit *readonlyedit(QWidget &parent, const QString &name)
     return edit;
 }
 
-QComboBox *choice(QWidget &parent, const QString &name)
-{
-    auto *combo = named<QComboBox>(parent, name);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(24);
-    return combo;
-}
+QComboBox *choice(QWidget &parent, const QString &name) { return namedchoice(parent, name, 24); }
 
 QCheckBox *checked(QWidget &parent, const QString &name, const QString &caption)
 {
@@ -101,23 +88,23 @@ QWidget *Ttestform::buildgeneral()
     gpbgendata = named<QGroupBox>(*gpball, QStringLiteral("gpbgendata"));
     auto *grid = new QGridLayout(gpbgendata);
     dbeidseltest = named<QLineEdit>(*gpbgendata, QStringLiteral("dbeidseltest"));
-    addrow(*grid, label(*gpbgendata, QStringLiteral("lblidseltest"), QStringLiteral("idtest")), dbeidseltest);
+    addrow(*grid, namedlabel(*gpbgendata, QStringLiteral("lblidseltest"), QStringLiteral("idtest")), dbeidseltest);
     dbeidtest = readonlyedit(*gpbgendata, QStringLiteral("dbeidtest"));
-    addrow(*grid, label(*gpbgendata, QStringLiteral("lblidtest"), QStringLiteral("id")), dbeidtest, 2);
+    addrow(*grid, namedlabel(*gpbgendata, QStringLiteral("lblidtest"), QStringLiteral("id")), dbeidtest, 2);
     dbeplace = named<QLineEdit>(*gpbgendata, QStringLiteral("dbeplace"));
-    addrow(*grid, lblplace = label(*gpbgendata, QStringLiteral("lblplace")), dbeplace);
+    addrow(*grid, lblplace = namedlabel(*gpbgendata, QStringLiteral("lblplace")), dbeplace);
     dbecountry = named<QLineEdit>(*gpbgendata, QStringLiteral("dbecountry"));
-    addrow(*grid, lblcountry = label(*gpbgendata, QStringLiteral("lblcountry")), dbecountry, 2);
+    addrow(*grid, lblcountry = namedlabel(*gpbgendata, QStringLiteral("lblcountry")), dbecountry, 2);
     dbedate = readonlyedit(*gpbgendata, QStringLiteral("dbedate"));
-    addrow(*grid, label(*gpbgendata, QStringLiteral("lbldate"), QStringLiteral("date")), dbedate);
+    addrow(*grid, namedlabel(*gpbgendata, QStringLiteral("lbldate"), QStringLiteral("date")), dbedate);
     cbtestdevice = choice(*gpbgendata, QStringLiteral("cbtestdevice"));
-    addrow(*grid, lbltestdevice = label(*gpbgendata, QStringLiteral("lbltestdevice")), cbtestdevice, 2);
+    addrow(*grid, lbltestdevice = namedlabel(*gpbgendata, QStringLiteral("lbltestdevice")), cbtestdevice, 2);
     dbetemperature = named<QLineEdit>(*gpbgendata, QStringLiteral("dbetemperature"));
-    addrow(*grid, lbltemperature = label(*gpbgendata, QStringLiteral("lbltemperature")), dbetemperature);
+    addrow(*grid, lbltemperature = namedlabel(*gpbgendata, QStringLiteral("lbltemperature")), dbetemperature);
     dbehumidity = named<QLineEdit>(*gpbgendata, QStringLiteral("dbehumidity"));
-    addrow(*grid, lblhumidity = label(*gpbgendata, QStringLiteral("lblhumidity")), dbehumidity, 2);
+    addrow(*grid, lblhumidity = namedlabel(*gpbgendata, QStringLiteral("lblhumidity")), dbehumidity, 2);
     dbesensitivity = named<QLineEdit>(*gpbgendata, QStringLiteral("dbesensitivity"));
-    addrow(*grid, lblsensitivity = label(*gpbgendata, QStringLiteral("lblsensitivity")), dbesensitivity);
+    addrow(*grid, lblsensitivity = namedlabel(*gpbgendata, QStringLiteral("lblsensitivity")), dbesensitivity);
     return gpbgendata;
 }
 
@@ -129,15 +116,15 @@ QWidget *Ttestform::buildspecific()
     gpbspecdata = named<QGroupBox>(*gpball, QStringLiteral("gpbspecdata"));
     auto *grid = new QGridLayout(gpbspecdata);
     cbmodelandidbody = choice(*gpbspecdata, QStringLiteral("cbmodelandidbody"));
-    addrow(*grid, lblcamera = label(*gpbspecdata, QStringLiteral("lblcamera")), cbmodelandidbody);
+    addrow(*grid, lblcamera = namedlabel(*gpbspecdata, QStringLiteral("lblcamera")), cbmodelandidbody);
     dbeidcamera = named<QLineEdit>(*gpbspecdata, QStringLiteral("dbeidcamera"));
     grid->addWidget(dbeidcamera, grid->rowCount() - 1, 2);
     cbprotocol = choice(*gpbspecdata, QStringLiteral("cbprotocol"));
-    addrow(*grid, lblprotocol = label(*gpbspecdata, QStringLiteral("lblprotocol")), cbprotocol);
+    addrow(*grid, lblprotocol = namedlabel(*gpbspecdata, QStringLiteral("lblprotocol")), cbprotocol);
     dbeidprotocol = named<QLineEdit>(*gpbspecdata, QStringLiteral("dbeidprotocol"));
     grid->addWidget(dbeidprotocol, grid->rowCount() - 1, 2);
     cbtester = choice(*gpbspecdata, QStringLiteral("cbtester"));
-    addrow(*grid, lbltester = label(*gpbspecdata, QStringLiteral("lbltester")), cbtester);
+    addrow(*grid, lbltester = namedlabel(*gpbspecdata, QStringLiteral("lbltester")), cbtester);
     dbeidtester = named<QLineEdit>(*gpbspecdata, QStringLiteral("dbeidtester"));
     grid->addWidget(dbeidtester, grid->rowCount() - 1, 2);
     for (QLineEdit *id : {dbeidcamera, dbeidprotocol, dbeidtester})
@@ -150,9 +137,9 @@ QWidget *Ttestform::buildspecific()
     dbetestresults->setMaxLength(resultlength);
     results->addWidget(dbetestresults, 0, 0, 1, 4);
     DBEtimes = readonlyedit(*gpbtestresults, QStringLiteral("DBEtimes"));
-    addrow(*results, label(*gpbtestresults, QStringLiteral("lbltimes"), QStringLiteral("times")), DBEtimes);
+    addrow(*results, namedlabel(*gpbtestresults, QStringLiteral("lbltimes"), QStringLiteral("times")), DBEtimes);
     DBEpassed = readonlyedit(*gpbtestresults, QStringLiteral("DBEpassed"));
-    addrow(*results, label(*gpbtestresults, QStringLiteral("lblpassed"), QStringLiteral("passed")), DBEpassed, 2);
+    addrow(*results, namedlabel(*gpbtestresults, QStringLiteral("lblpassed"), QStringLiteral("passed")), DBEpassed, 2);
     stack->addWidget(gpbspecdata);
     stack->addWidget(gpbtestresults);
     return column;

@@ -4,6 +4,7 @@
 // gives back its result string and score.
 
 #include "mainsettings.h"
+#include "clock.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "protocolforms.h"
@@ -39,6 +40,10 @@ private slots:
     void filters();
     void resultsform_data() { addmoderows(); }
     void resultsform();
+    void defaultprotocol_data() { addmoderows(); }
+    void defaultprotocol();
+    void timerfollowsnow_data() { addmoderows(); }
+    void timerfollowsnow();
     void closerefusedwhilepending_data() { addmoderows(); }
     void closerefusedwhilepending();
 };
@@ -293,9 +298,13 @@ void TestTestsform::filters()
     modal.then([&filters](QDialog &dialog) {
         for (const char *name : {"edplace", "eddate", "edtester", "edcamera"})
             filters << dialog.findChild<QLineEdit *>(name)->text();
+        currenttestresult->setvalue(2, 1.0f);
     });
     QVERIFY(fixture.click("btnformresult"));
     QCOMPARE(modal.shown, 1);
+    // No result string built: the field stays, the score is counted all the same.
+    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p1"));
+    QCOMPARE(currenttestresult->passed(), 1.0f);
     const QStringList expected = checked ? QStringList{"Lyon", date, "Una User", "b_c"} : QStringList{"%", "%", "%", "%"};
     QCOMPARE(filters, expected);
 }
@@ -348,6 +357,50 @@ void TestTestsform::resultsform()
     QCOMPARE(window.getstate(), 1);
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.dialogs.messages(), QStringList());
+}
+
+// The default protocol (11) is served by the protocol 1 window with its ten speeds.
+void TestTestsform::defaultprotocol()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    QVERIFY(fixture.scratch.exec("UPDATE tests SET idprotocol = 11 WHERE Idtest = 2"));
+    Ttestform &window = fixture.open();
+    fixture.clickrow(1);
+    QCOMPARE(window.getidprotocol(), 11);
+    bool first = false;
+    int speeds = 0;
+    ScriptedModal modal;
+    modal.then([&](QDialog &dialog) {
+        first = dynamic_cast<TProtoForm1 *>(&dialog) != nullptr;
+        speeds = currenttestresult->times();
+    });
+    QVERIFY(fixture.click("btnformresult"));
+    QCOMPARE(modal.shown, 1);
+    QVERIFY(first);
+    QCOMPARE(speeds, 10);
+    QCOMPARE(ProtoForm1, nullptr);
+}
+
+// A new test without a protocol takes the date of each tick; a chosen protocol stops it.
+void TestTestsform::timerfollowsnow()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.press(NavigatorButton::Insert);
+    const QDateTime moment(QDate(2026, 5, 6), QTime(7, 8, 9));
+    mv::setfixedclock(moment);
+    window.Timer1Timer();
+    QCOMPARE(window.gettestdate(), moment);
+    QCOMPARE(fixture.edit("dbedate")->text(), datetimetext(moment));
+    fixture.choose("cbprotocol", 2);
+    mv::setfixedclock(moment.addSecs(5));
+    window.Timer1Timer();
+    mv::clearfixedclock();
+    QCOMPARE(window.gettestdate(), moment);
+    QCOMPARE(fixture.edit("dbedate")->text(), datetimetext(moment));
 }
 
 // Record and cancel are the only way out of a pending statement.

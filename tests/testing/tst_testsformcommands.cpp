@@ -36,7 +36,7 @@ private slots:
     void editrecordedorcancelled();
     void deleteasksfirst_data() { addmoderows(); }
     void deleteasksfirst();
-    void refusedstatement_data() { addmoderows(); }
+    void refusedstatement_data();
     void refusedstatement();
     void failedrecordstayspending_data() { addmoderows(); }
     void failedrecordstayspending();
@@ -234,29 +234,71 @@ void TestTestsformCommands::deleteasksfirst()
     QCOMPARE(fixture.dialogs.messages(), QStringList());
 }
 
-// An account that may not update: message 235 with the server's error, record and
-// cancel offered, the row as it was.
+void TestTestsformCommands::refusedstatement_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("grants");  // besides select on the database
+    QTest::addColumn<QString>("result");      // typed into the result field
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("row");             // the test the cursor ends on
+    const QString toolong(700, 'x');
+    for (int mode : modes) {
+        QTest::addRow("edit without update %d", mode)
+            << mode << "edit" << QStringList{"INSERT, DELETE|`db`.*"} << "p1|2:2" << 1142 << 2;
+        QTest::addRow("edit beyond the column %d", mode)
+            << mode << "edit" << QStringList{"ALL|`db`.*"} << "p1" + toolong << 1406 << 2;
+        QTest::addRow("insert without insert %d", mode)
+            << mode << "insert" << QStringList{"UPDATE, DELETE|`db`.*"} << "p1|2:2" << 1142 << 1;
+        QTest::addRow("delete without delete %d", mode)
+            << mode << "delete" << QStringList{"INSERT, UPDATE|`db`.*"} << "" << 1142 << 1;
+    }
+}
+
+// A statement the server refuses: message 235 with the server's error, record and
+// cancel offered, the cursor where the command leaves it, the table as it was.
 void TestTestsformCommands::refusedstatement()
 {
+    QFETCH(QString, command);
+    QFETCH(QStringList, grants);
+    QFETCH(QString, result);
+    QFETCH(int, error);
+    QFETCH(int, row);
     TESTSFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     ScratchAccount account(fixture.scratch, QStringLiteral("pw19"));
-    QVERIFY(grantaccount(account, fixture.scratch, {"INSERT|`db`.*"}));
+    QVERIFY(grantaccount(account, fixture.scratch, grants));
     QVERIFY(fixture.connectas(account.user, account.password));
     fixture.module->bindqueries();
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
-    fixture.clickrow(0);
-    const QStringList stored = fixture.row(1, columns);
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbetestresults", "p1|2:2");
-    QVERIFY(fixture.click("btnediter"));
-    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1142"});
-    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnediter", "btnformresult", "btnenregistrer", "btnannuler"}));
-    QCOMPARE(window.getidtest(), 1);
-    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p1"));
+    fixture.clickrow(1);
+    const QStringList stored = fixture.row(2, columns);
+    if (command == "edit") {
+        fixture.press(NavigatorButton::Edit);
+        fixture.type("dbetestresults", result);
+        QVERIFY(fixture.click("btnediter"));
+    } else if (command == "insert") {
+        fixture.press(NavigatorButton::Insert);
+        fixture.choose("cbmodelandidbody", 0);
+        fixture.choose("cbprotocol", 0);
+        fixture.type("dbetestresults", result);
+        QVERIFY(fixture.click("btninsertion"));
+    } else {
+        fixture.dialogs.answer(DialogButton::Ok);
+        fixture.press(NavigatorButton::Delete);
+        fixture.dialogs.answer(DialogButton::Yes);
+        QVERIFY(fixture.click("btnsupprimer"));
+    }
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + QString::number(error)});
+    const QStringList offered = fixture.enabledbuttons();
+    QVERIFY(offered.contains("btnenregistrer") && offered.contains("btnannuler"));
+    QVERIFY(!offered.contains("btnfermer"));
+    QVERIFY(!window.getpending());
+    QCOMPARE(window.getidtest(), row);
     QVERIFY(fixture.click("btnannuler"));
-    QCOMPARE(fixture.row(1, columns), stored);
+    QCOMPARE(fixture.row(2, columns), stored);
+    QCOMPARE(fixture.count("tests", "1"), 3);
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
 }
 

@@ -259,15 +259,21 @@ template <class Carrier> bool Ttestform::selectitems(QComboBox &combo, int id, c
     return found;
 }
 
+// The test record follows the row's camera and protocol too: a unit made in the
+// protocol window takes them from it.
 void Ttestform::synccamera(int id)
 {
-    selectitems<TCBCamera>(*cbmodelandidbody, id);
+    if (selectitems<TCBCamera>(*cbmodelandidbody, id) && testinfo)
+        testinfo->setcamera(cbmodelandidbody->currentText());
     setidcamera(id);
 }
 
 void Ttestform::syncprotocol(int id)
 {
-    selectitems<TCBProtocol>(*cbprotocol, id);
+    if (selectitems<TCBProtocol>(*cbprotocol, id) && testinfo) {
+        testinfo->setprotocole(cbprotocol->currentText());
+        testinfo->setidprotocol(id);
+    }
     setidprotocol(id);
 }
 

@@ -154,6 +154,9 @@ void TestTestsform::rowshown()
     QCOMPARE(fixture.combo("cbtester")->currentText(), QString("Una User"));
     QCOMPARE(window.getidtester(), 2);
     QCOMPARE(testinfo->gettesteur(), QString("Una User"));
+    QCOMPARE(testinfo->getcamera(), QString("M2-b2"));
+    QCOMPARE(testinfo->getidprotocol(), 1);
+    QCOMPARE(testinfo->getprotocole(), fixture.combo("cbprotocol")->itemText(0));
     QCOMPARE(testinfo->getlocation(), QString("Nice"));
     QCOMPARE(currenttestresult->times(), 9);
     QCOMPARE(currenttestresult->passed(), 1.0f);

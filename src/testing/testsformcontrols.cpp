@@ -96,6 +96,7 @@ QWidget *Ttestform::buildgeneral()
     dbecountry = named<QLineEdit>(*gpbgendata, QStringLiteral("dbecountry"));
     addrow(*grid, lblcountry = namedlabel(*gpbgendata, QStringLiteral("lblcountry")), dbecountry, 2);
     dbedate = readonlyedit(*gpbgendata, QStringLiteral("dbedate"));
+    dbedate->setMinimumWidth(dbedate->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000 00:00:00")) + 16);
     addrow(*grid, namedlabel(*gpbgendata, QStringLiteral("lbldate"), QStringLiteral("date")), dbedate);
     cbtestdevice = choice(*gpbgendata, QStringLiteral("cbtestdevice"));
     addrow(*grid, lbltestdevice = namedlabel(*gpbgendata, QStringLiteral("lbltestdevice")), cbtestdevice, 2);

@@ -47,6 +47,8 @@ TestsFormFixture::TestsFormFixture(const SandboxAccount &account, int mysqlmode)
     colorinrange = new Tinterpretcolor(0);
     coloralert = new Tinterpretcolor(1);
     colorproblem = new Tinterpretcolor(2);
+    for (Tinterpretcolor *colour : {colorinrange, coloralert, colorproblem})
+        colour->setall(colour->defaultcolor());
     const QString shipped = QStringLiteral(MIREVOLANTA_BUILT_RESOURCES "/dbmirevolanta.sqlite");
     QFile::copy(shipped, TDataModule2::databasefilepath());
     QFile::setPermissions(TDataModule2::databasefilepath(), QFile::ReadOwner | QFile::WriteOwner);

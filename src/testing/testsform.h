@@ -171,8 +171,12 @@ private:
     void markedited();
     void afteredit();
 
+    // The integer of an edit's text; 0 when it is no integer.
+    static int integerof(const QLineEdit &edit);
     // The camera filter of the matching request: "%", the camera's text or its part.
     QString camerafilter() const;
+    // The camera's text from the n-th "_" (edt_n1) to the m-th (Edt_n2).
+    QString camerapart() const;
     // Opens the protocol window of the test; the result string it left, empty when none.
     QString openresultsform(const QString &place, const QString &camera, const QString &tester,
                             const QString &date);

@@ -22,15 +22,6 @@ constexpr quint32 checksfailedcolour = 0x0045FF;
 constexpr quint32 unusedcolour = 0x0000FF;
 constexpr quint32 usedcolour = 0x008000;
 
-// The integer of an id edit, -1 when it is empty (0 when it is no integer).
-int idvalue(const QLineEdit &edit)
-{
-    if (edit.text().isEmpty())
-        return -1;
-    qint32 error = 0;
-    return strtointerr(edit.text(), error);
-}
-
 // A number edit: 0 when empty; nothing when it holds no number.
 std::optional<double> measure(const QLineEdit &edit)
 {
@@ -54,8 +45,9 @@ int Ttestform::checkfields(bool full)
         ++count;
     if (!testdate.isValid())
         ++count;
+    // An empty id counts as -1, one that is no integer as 0.
     for (const QLineEdit *id : {dbeidcamera, dbeidtester, dbeidprotocol})
-        if (idvalue(*id) < 1)
+        if (id->text().isEmpty() || integerof(*id) < 1)
             ++count;
     if (full) {
         const std::optional<double> temperature = measure(*dbetemperature);
@@ -168,23 +160,25 @@ void keepinteger(QLineEdit &edit)
         edit.setText(text);
 }
 
-int integerof(const QLineEdit &edit)
+} // namespace
+
+int Ttestform::integerof(const QLineEdit &edit)
 {
     qint32 error = 0;
     return strtointerr(edit.text(), error);
 }
 
-} // namespace
-
 void Ttestform::edt_n1Change() { keepinteger(*edt_n1); }
 
 void Ttestform::Edt_n2Change() { keepinteger(*Edt_n2); }
 
-void Ttestform::btntestcamClick()
+void Ttestform::btntestcamClick() { mv::showmessage(camerapart()); }
+
+QString Ttestform::camerapart() const
 {
     QString part;
     delimitedpart(cbmodelandidbody->currentText(), integerof(*edt_n1), integerof(*Edt_n2), part, '_');
-    mv::showmessage(part);
+    return part;
 }
 
 QString Ttestform::camerafilter() const
@@ -197,7 +191,5 @@ QString Ttestform::camerafilter() const
     case Qt::PartiallyChecked:
         break;
     }
-    QString part;
-    delimitedpart(cbmodelandidbody->currentText(), integerof(*edt_n1), integerof(*Edt_n2), part, '_');
-    return part;
+    return camerapart();
 }

@@ -27,12 +27,6 @@ namespace {
 
 constexpr quint32 autocommitcolour = 12695295;
 
-int integerof(const QLineEdit &edit)
-{
-    qint32 error = 0;
-    return strtointerr(edit.text(), error);
-}
-
 } // namespace
 
 // Navigator and grid
@@ -44,7 +38,7 @@ bool Ttestform::DBNavigatorBeforeAction(mv::NavigatorButton button)
         commands(2);
         dbeplace->setFocus();
         DataModule1->ZQuerytests->append();
-        setfrominitfile(1);
+        restoreinidefaults();
         return false;
     }
     if (button == mv::NavigatorButton::Delete) {

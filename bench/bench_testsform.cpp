@@ -3,12 +3,12 @@
 // parts the opening is made of: the camera list (one owner query per camera), and the
 // tests read into the grid's data set.
 
+#include "benchsandbox.h"
 #include "dataaccess.h"
 #include "maintestrecords.h"
 #include "testsform.h"
 #include "testsformfixture.h"
 
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <benchmark/benchmark.h>
@@ -113,22 +113,9 @@ BENCHMARK(BM_opentests)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-// The tables are made once before the benchmarks run and dropped after them, while the
-// application still lives.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const std::optional<SandboxAccount> server = sandboxaccount();
-    if (!server) {
-        qWarning("no MariaDB sandbox: set MIREVOLANTA_SANDBOX_ENV");
-        return 1;
-    }
-    data = std::make_unique<ListData>(*server);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    data.reset();
-    return 0;
+    return runonsandbox(
+        argc, argv, [](const SandboxAccount &server) { data = std::make_unique<ListData>(server); },
+        [] { data.reset(); });
 }

@@ -9,7 +9,8 @@
 //
 // The creator makes testinfo first, creates the window, calls initform(1) once, shows it
 // modally and frees it; the window's close frees testinfo and currenttestresult.
-// While a statement is pending the window does not close.
+// While a statement is pending the window does not close. The items of the lists carry
+// their records as plain values: closing frees nothing of them.
 
 #include "dataaccessedittransaction.h"
 #include "dbnavigator.h"

@@ -40,6 +40,8 @@ private slots:
     void filters();
     void resultsform_data() { addmoderows(); }
     void resultsform();
+    void resultswithoutcamera_data() { addmoderows(); }
+    void resultswithoutcamera();
     void defaultprotocol_data() { addmoderows(); }
     void defaultprotocol();
     void timerfollowsnow_data() { addmoderows(); }
@@ -360,6 +362,27 @@ void TestTestsform::resultsform()
     QCOMPARE(window.getstate(), 1);
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.dialogs.messages(), QStringList());
+}
+
+// A row whose camera is not in the list: no camera item, so no owner and no serial.
+void TestTestsform::resultswithoutcamera()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    QVERIFY(fixture.scratch.exec("UPDATE tests SET idcamera = 9 WHERE Idtest = 1"));
+    Ttestform &window = fixture.open();
+    fixture.clickrow(0);
+    QCOMPARE(window.getidcamera(), 9);
+    QCOMPARE(fixture.combo("cbmodelandidbody")->currentIndex(), -1);
+    QStringList data;
+    ScriptedModal modal;
+    modal.then([&data](QDialog &dialog) {
+        auto &protocol = static_cast<TForminterface &>(dialog);
+        data << protocol.gettestdata(4) << protocol.gettestdata(6) << protocol.gettestdata(7);
+    });
+    QVERIFY(fixture.click("btnformresult"));
+    QCOMPARE(modal.shown, 1);
+    QCOMPARE(data, (QStringList{"", "", ""}));
 }
 
 // The default protocol (11) is served by the protocol 1 window with its ten speeds.

@@ -2,6 +2,7 @@
 
 #include "testsform.h"
 
+#include "clock.h"
 #include "dialogs.h"
 #include "fieldtext.h"
 #include "msgcatalog.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -63,7 +66,7 @@ int Ttestform::checkfields(bool full)
                 ++count;
         }
         const double day = daycount(testdate);
-        const double today = std::floor(daycount(QDateTime(QDate::currentDate(), QTime(0, 0))));
+        const double today = daycount(QDateTime(mv::now().date(), QTime(0, 0)));
         if (day * 1.1 < today || day * 0.9 > today)
             ++count;
     }

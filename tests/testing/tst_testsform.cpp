@@ -32,6 +32,8 @@ private slots:
     void rowshown();
     void fullcheck_data();
     void fullcheck();
+    void datecheck_data() { addmoderows(); }
+    void datecheck();
     void exceptions_data() { addmoderows(); }
     void exceptions();
     void keepresult_data() { addmoderows(); }
@@ -203,6 +205,23 @@ void TestTestsform::fullcheck()
     QCOMPARE(window.checkfields(true), problems);
     QCOMPARE(fixture.edit("edchecks")->text(), QString::number(problems));
     QCOMPARE(window.checkfields(false), 0);
+}
+
+// The date of a new test counts one problem once today is more than a tenth of the day
+// count (from 1899-12-30) past it.
+void TestTestsform::datecheck()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    mv::setfixedclock(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
+    Ttestform &window = fixture.open();
+    mv::setfixedclock(QDateTime(QDate(2038, 6, 1), QTime(12, 0)));
+    const int within = window.checkfields(true);
+    mv::setfixedclock(QDateTime(QDate(2039, 3, 1), QTime(12, 0)));
+    const int beyond = window.checkfields(true);
+    mv::clearfixedclock();
+    QCOMPARE(within, 0);
+    QCOMPARE(beyond, 1);
 }
 
 // Values allowed to differ count with "exact results except :" only.

@@ -10,7 +10,6 @@
 #include "fieldtext.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
-#include "numbers.h"
 #include "panelstatusbar.h"
 #include "testsformresult.h"
 #include "utilities.h"

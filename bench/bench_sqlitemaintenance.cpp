@@ -10,6 +10,7 @@
 // Every iteration starts on its own run folder; making it is not timed.
 
 #include "acceptableband.h"
+#include "benchsandbox.h"
 #include "benchunits.h"
 #include "dataaccess.h"
 #include "mainform.h"
@@ -260,20 +261,14 @@ BENCHMARK(BM_rebuild_mysqlread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const std::optional<SandboxAccount> server = sandboxaccount();
-    if (!server) {
-        fprintf(stderr, "no MariaDB sandbox: set MIREVOLANTA_SANDBOX_ENV (tools/mariadb-sandbox start)\n");
-        return 1;
-    }
-    cleanstore = std::make_unique<CleanStore>();
-    rebuildtestsdata = std::make_unique<RebuildTests>(*server);
-    benchmark::RunSpecifiedBenchmarks();
-    rebuildtestsdata.reset();
-    cleanstore.reset();
-    benchmark::Shutdown();
-    return 0;
+    return runonsandbox(
+        argc, argv,
+        [](const SandboxAccount &server) {
+            cleanstore = std::make_unique<CleanStore>();
+            rebuildtestsdata = std::make_unique<RebuildTests>(server);
+        },
+        [] {
+            rebuildtestsdata.reset();
+            cleanstore.reset();
+        });
 }

@@ -76,12 +76,19 @@ int TDataModule1::fillcamerascb(QAbstractItemModel &box)
     int rows = 0;
     opencameras(TMySQLSyntax::selectallcameras(), rows);
     int count = 0;
+    // Without a readable owners table the tests list still opens: the names are empty.
+    bool owners = true;
     for (ZQuerycameras->first(); !ZQuerycameras->eof(); ZQuerycameras->next()) {
         TCBCamera carrier(integervalue(ZQuerycameras->fieldbyname(QStringLiteral("IdCamera"))));
         QString owner;
-        ownerfullname(TMySQLSyntax::selectownername(
-                          integervalue(ZQuerycameras->fieldbyname(QStringLiteral("idowner")))),
-                      owner);
+        try {
+            if (owners)
+                ownerfullname(TMySQLSyntax::selectownername(
+                                  integervalue(ZQuerycameras->fieldbyname(QStringLiteral("idowner")))),
+                              owner);
+        } catch (const mv::DbError &) {
+            owners = false;
+        }
         carrier.setownername(owner);
         carrier.setsnbody(ZQuerycameras->fieldbyname(QStringLiteral("sn_body")).toString());
         additem(box, ZQuerycameras->fieldbyname(QStringLiteral("modelandidbody")).toString(),

@@ -96,7 +96,7 @@ struct TCameraRecord {
 struct TTestRecord {
     QString place;
     QDateTime date;
-    QString country;  // written by the update only
+    QString country;
     QString testdevice, temperature, humidity, sensitivity, testresult;
     int idcamera = 0, idprotocol = 0, idtester = 0, times = 0;
     float passed = 0;

@@ -68,13 +68,14 @@ QVariantList cameravalues(const TCameraRecord &c)
             c.format, c.shutter_type, c.comments, c.idbody, c.modelandidbody};
 }
 
-const QStringList testinsertcolumns = {"place", "date", "testdevice", "temperature", "humidity",
-                                       "sensitivity", "testresult", "idcamera", "idprotocol",
-                                       "idtester", "times", "passed"};
+// The insert writes the country too: a new test keeps the country typed for it.
+const QStringList testcolumns = {"place", "date", "country", "testdevice", "temperature", "humidity",
+                                 "sensitivity", "testresult", "idcamera", "idprotocol",
+                                 "idtester", "times", "passed"};
 
 QVariantList testvalues(const TTestRecord &t)
 {
-    return {t.place, sqldatetime(t.date), t.testdevice, t.temperature, t.humidity,
+    return {t.place, sqldatetime(t.date), t.country, t.testdevice, t.temperature, t.humidity,
             t.sensitivity, t.testresult, t.idcamera, t.idprotocol, t.idtester,
             t.times, double(t.passed)};
 }
@@ -178,17 +179,12 @@ SqlStatement TMySQLSyntax::selecttestsjoined()
 
 SqlStatement TMySQLSyntax::inserttest(const TTestRecord &test)
 {
-    return insertinto("tests", testinsertcolumns, testvalues(test));
+    return insertinto("tests", testcolumns, testvalues(test));
 }
 
 SqlStatement TMySQLSyntax::updatetest(int idtest, const TTestRecord &test)
 {
-    QStringList columns = testinsertcolumns;
-    QVariantList values = testvalues(test);
-    const qsizetype afterdate = columns.indexOf(QStringLiteral("date")) + 1;
-    columns.insert(afterdate, QStringLiteral("country"));
-    values.insert(afterdate, test.country);
-    return updatewhere("tests", columns, values, "idtest", idtest);
+    return updatewhere("tests", testcolumns, testvalues(test), "idtest", idtest);
 }
 
 SqlStatement TMySQLSyntax::deletetest(int idtest)

@@ -89,6 +89,7 @@ private:
     void mnutestersClick();
     void mnuprotocolesClick();
     void mnucamerasClick();
+    void mnutestsClick();
     void mnucolinrangeClick();
     void mnucolalertClick();
     void mnucolproblemClick();

@@ -27,6 +27,7 @@ void TMainform::bindcommands()
         {"mnutesters", &TMainform::mnutestersClick},
         {"mnuprotocoles", &TMainform::mnuprotocolesClick},
         {"mnucameras", &TMainform::mnucamerasClick},
+        {"mnutests", &TMainform::mnutestsClick},
         {"mnustructure", &TMainform::mnustructureClick},
         {"mnudatarebuild", &TMainform::mnudatarebuildClick},
         {"mnucleansqlite", &TMainform::mnucleansqliteClick},

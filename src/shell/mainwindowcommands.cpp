@@ -15,6 +15,7 @@
 #include "protocoles.h"
 #include "stdtestform.h"
 #include "testers.h"
+#include "testsform.h"
 
 #include <QScopeGuard>
 
@@ -25,6 +26,18 @@ void TMainform::mnustdtestformClick()
     Tstdtestfrm form(this, exemd5);
     form.initform();
     mv::showmodal(form);
+}
+
+// The window's close has freed the test record already.
+void TMainform::mnutestsClick()
+{
+    renewtestinfo();
+    const auto freerecord = qScopeGuard([] { freetestinfo(); });
+    {
+        Ttestform form(this);
+        form.initform(1);
+        mv::showmodal(form);
+    }
 }
 
 void TMainform::mnuconnectionparamsClick()

@@ -17,24 +17,8 @@
 
 namespace {
 
-QLabel *label(QWidget &parent, const QString &name, const QString &caption)
-{
-    QLabel *control = named<QLabel>(parent, name);
-    control->setText(caption);
-    return control;
-}
-
-// The names come from the catalogue files only. The lists are as wide as 40
-// characters, not as their longest name: a line as long as the whole file would make
-// the form wider than any screen.
-QComboBox *choice(QWidget &parent, const QString &name)
-{
-    QComboBox *control = named<QComboBox>(parent, name);
-    control->setEditable(false);
-    control->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    control->setMinimumContentsLength(40);
-    return control;
-}
+// The names come from the catalogue files only.
+QComboBox *choice(QWidget &parent, const QString &name) { return namedchoice(parent, name, 40); }
 
 void addrow(QGridLayout &grid, QLabel *caption, QWidget *field)
 {
@@ -53,33 +37,33 @@ void Tstdtestfrm::buildcontrols()
     gpbgendata = named<QGroupBox>(*this, "gpbgendata");
     auto *general = new QGridLayout(gpbgendata);
     edplace = named<QLineEdit>(*gpbgendata, "edplace");
-    addrow(*general, lblplace = label(*gpbgendata, "lblplace", {}), edplace);
+    addrow(*general, lblplace = namedlabel(*gpbgendata, "lblplace", {}), edplace);
     edcountry = named<QLineEdit>(*gpbgendata, "edcountry");
-    addrow(*general, lblcountry = label(*gpbgendata, "lblcountry", {}), edcountry);
+    addrow(*general, lblcountry = namedlabel(*gpbgendata, "lblcountry", {}), edcountry);
     eddate = named<QLineEdit>(*gpbgendata, "eddate");
     eddate->setReadOnly(true);
-    addrow(*general, lbldate = label(*gpbgendata, "lbldate", QStringLiteral("Date")), eddate);
+    addrow(*general, lbldate = namedlabel(*gpbgendata, "lbldate", QStringLiteral("Date")), eddate);
     cbtestdevices = choice(*gpbgendata, "cbtestdevices");
-    addrow(*general, lbltestdevice = label(*gpbgendata, "lbltestdevice", {}), cbtestdevices);
+    addrow(*general, lbltestdevice = namedlabel(*gpbgendata, "lbltestdevice", {}), cbtestdevices);
     edtemperature = named<QLineEdit>(*gpbgendata, "edtemperature");
-    addrow(*general, lbltemperature = label(*gpbgendata, "lbltemperature", {}), edtemperature);
+    addrow(*general, lbltemperature = namedlabel(*gpbgendata, "lbltemperature", {}), edtemperature);
     edhumidity = named<QLineEdit>(*gpbgendata, "edhumidity");
-    addrow(*general, lblhumidity = label(*gpbgendata, "lblhumidity", {}), edhumidity);
+    addrow(*general, lblhumidity = namedlabel(*gpbgendata, "lblhumidity", {}), edhumidity);
     edsensitivity = named<QLineEdit>(*gpbgendata, "edsensitivity");
-    addrow(*general, lblsensitivity = label(*gpbgendata, "lblsensitivity", {}), edsensitivity);
+    addrow(*general, lblsensitivity = namedlabel(*gpbgendata, "lblsensitivity", {}), edsensitivity);
 
     gpbspecdata = named<QGroupBox>(*this, "gpbspecdata");
     auto *specific = new QGridLayout(gpbspecdata);
     cbcameras = choice(*gpbspecdata, "cbcameras");
-    addrow(*specific, lblcamera = label(*gpbspecdata, "lblcamera", {}), cbcameras);
+    addrow(*specific, lblcamera = namedlabel(*gpbspecdata, "lblcamera", {}), cbcameras);
     cbprotocols = choice(*gpbspecdata, "cbprotocols");
-    addrow(*specific, lblprotocol = label(*gpbspecdata, "lblprotocol", {}), cbprotocols);
+    addrow(*specific, lblprotocol = namedlabel(*gpbspecdata, "lblprotocol", {}), cbprotocols);
     cbtesters = choice(*gpbspecdata, "cbtesters");
-    addrow(*specific, lbltester = label(*gpbspecdata, "lbltester", {}), cbtesters);
+    addrow(*specific, lbltester = namedlabel(*gpbspecdata, "lbltester", {}), cbtesters);
     edtowner = named<QLineEdit>(*gpbspecdata, "edtowner");
-    addrow(*specific, Label1 = label(*gpbspecdata, "Label1", QStringLiteral("owner")), edtowner);
+    addrow(*specific, Label1 = namedlabel(*gpbspecdata, "Label1", QStringLiteral("owner")), edtowner);
     edtserial = named<QLineEdit>(*gpbspecdata, "edtserial");
-    addrow(*specific, lblserial = label(*gpbspecdata, "lblserial", QStringLiteral("serial number")),
+    addrow(*specific, lblserial = namedlabel(*gpbspecdata, "lblserial", QStringLiteral("serial number")),
            edtserial);
 
     edtestresults = named<QLineEdit>(*this, "edtestresults");

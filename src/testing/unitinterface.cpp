@@ -38,13 +38,6 @@ const QString lastrowtrace = QStringLiteral("case proto-9 : in checksolval cas 2
 
 QLineEdit *namededit(QWidget &parent, const QString &name) { return named<QLineEdit>(parent, name); }
 
-QLabel *namedlabel(QWidget &parent, const QString &name, const QString &text = QString())
-{
-    auto *label = named<QLabel>(parent, name);
-    label->setText(text);
-    return label;
-}
-
 QGroupBox *basegroup(QWidget &parent, const QString &name, const QString &title = QString())
 {
     auto *group = named<QGroupBox>(parent, name);

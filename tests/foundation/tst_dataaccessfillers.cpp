@@ -28,6 +28,8 @@ private slots:
     void protocolsskipshortnames();
     void cameras_data();
     void cameras();
+    void cameraswithoutowners_data();
+    void cameraswithoutowners();
     void commatodot_data();
     void commatodot();
 
@@ -89,6 +91,20 @@ void TestDataAccessFillers::cameras()
     QCOMPARE(orphan.id, 3);
     QCOMPARE(orphan.ownername, QString(" "));
     QVERIFY(!fixture.module->ZQueryowners->active());
+}
+
+void TestDataAccessFillers::cameraswithoutowners_data() { addmoderows(); }
+
+// An owners table that cannot be read leaves the names empty; the cameras are all there.
+void TestDataAccessFillers::cameraswithoutowners()
+{
+    DATAMODULE_FIXTURE(fixture);
+    QVERIFY(fixture.filledandconnected());
+    QVERIFY(fixture.scratch.exec("DROP TABLE owners"));
+    QStandardItemModel box;
+    QCOMPARE(fixture.module->fillcamerascb(box), 3);
+    QCOMPARE(carrier<TCBCamera>(box, 0).ownername, QString());
+    QCOMPARE(carrier<TCBCamera>(box, 1).snbody, QString("S2"));
 }
 
 void TestDataAccessFillers::commatodot_data()

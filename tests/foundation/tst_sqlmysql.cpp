@@ -448,12 +448,13 @@ private slots:
         const int idcamera = lastid();
         TTestRecord test = testof(idcamera, idtester);
         test.testresult = awkwardtexts().join('|');
+        test.country = "O'Brien; \\ é";
         QVERIFY(runs(TMySQLSyntax::inserttest(test)));
         const int idtest = lastid();
         const QString select = "SELECT place, CAST(date AS CHAR) AS date, country, testresult, Times, Passed, idprotocol"
                                " FROM tests WHERE Idtest = ?";
         QCOMPARE(rowof(select, idtest),
-                 QStringList({"place=Grenoble", "date=2024-03-05 14:07:09", "country=NULL",
+                 QStringList({"place=Grenoble", "date=2024-03-05 14:07:09", "country=" + test.country,
                               "testresult=" + test.testresult, "Times=10", "Passed=0.85",
                               "idprotocol=1"}));
         QCOMPARE(single(TMySQLSyntax::counttestsoftester(idtester)).toInt(), 1);

@@ -10,10 +10,12 @@
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
+#include "programtables.h"
 #include "scratchdatabase.h"
 #include "scriptedmodal.h"
 #include "sql.h"
 #include "stdtestform.h"
+#include "testsformresult.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -199,6 +201,55 @@ private slots:
         QVERIFY(shown.isNull());
         QVERIFY(aboutform == nullptr);
         QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    void testswindow_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("5.6") << "5.6";
+        QTest::newRow("5.7") << "5.7";
+    }
+
+    // Database > Tests with Data: the tests list on a fresh test record, its lists filled
+    // before it shows; the record and the result are freed after it.
+    void testswindow()
+    {
+        QFETCH(QString, version);
+        REQUIRE_SANDBOX(account);
+        ScratchDatabase scratch(account);
+        QVERIFY(createtables(scratch, programtables));
+        MainWindowFixture fixture;
+        QVERIFY(fixture.placeshippedfiles());
+        QVERIFY(fixture.startconnected(account, scratch.name(), account.user, account.password, version));
+        Mainform->showtables(scratch.name());
+        Mainform->majconnectedmenus(2);
+        QDateTime opened;
+        QString name, title;
+        QWidget *parent = nullptr;
+        int protocols = 0;
+        bool result = false;
+        ScriptedModal modal;
+        modal.then([&](QDialog &dialog) {
+            opened = testinfo ? testinfo->getthedate() : QDateTime();
+            name = dialog.objectName();
+            title = dialog.windowTitle();
+            parent = dialog.parentWidget();
+            protocols = dialog.findChild<QComboBox *>("cbprotocol")->count();
+            result = currenttestresult != nullptr;
+            dialog.findChild<QPushButton *>("btnfermer")->click();
+        });
+        Mainform->menuitem("mnutests")->trigger();
+        QCOMPARE(modal.shown, 1);
+        QCOMPARE(name, QString("testform"));
+        QCOMPARE(title, msgtext(59));
+        QCOMPARE(parent, Mainform);
+        QCOMPARE(opened, QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)));
+        QCOMPARE(protocols, 10);
+        QVERIFY(result);
+        QCOMPARE(testinfo, nullptr);
+        QCOMPARE(currenttestresult, nullptr);
+        // The settings name no device and no tester.
+        QCOMPARE(fixture.dialogs.messages(), (QStringList{msgtext(130), msgtext(197)}));
     }
 };
 

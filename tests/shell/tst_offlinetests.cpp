@@ -11,6 +11,7 @@
 #include "mainsettings.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
+#include "measuredunits.h"
 #include "numbers.h"
 #include "protocolformfixture.h"
 #include "reportfixture.h"
@@ -42,66 +43,6 @@ const QString owner = QStringLiteral("M. Roche");
 const QString camera = QStringLiteral("Rangefinder 35 mm - body 5530");
 const QString tester = QStringLiteral("Anne Duval");
 
-// What the user types for one speed and the verdict code it must get.
-struct Measure {
-    QString caption;
-    QString typed;
-    QString verdict;
-};
-
-// The nominal time of every speed (in range), but an alert just above the band in
-// one row and a problem far below it in another.
-QList<Measure> measures(int protocol, int alertrow, int problemrow)
-{
-    QList<Measure> rows;
-    for (const TSpeedRow &row : protocoltable(protocol)->rows) {
-        double value = row.nominal;
-        QString verdict = QStringLiteral("in");
-        if (rows.size() == alertrow) {
-            value = maximumacceptable(row.nominal) * 1.01;
-            verdict = QStringLiteral("A+");
-        } else if (rows.size() == problemrow) {
-            value = minimumacceptable(row.nominal) * 0.5;
-            verdict = QStringLiteral("P-");
-        }
-        rows << Measure{row.caption.toString(), mv::generaltext(mv::roundhalfup(value, 2), 15), verdict};
-    }
-    return rows;
-}
-
-int inrangecount(const QList<Measure> &rows)
-{
-    return int(std::count_if(rows.begin(), rows.end(), [](const Measure &m) { return m.verdict == "in"; }));
-}
-
-// The unit's rows as the store file holds them, read through a connection of the
-// test's own.
-QList<QVariantMap> storedrows(int unit)
-{
-    QList<QVariantMap> rows;
-    const QString name = QStringLiteral("readback");
-    {
-        QSqlDatabase store = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        store.setDatabaseName(QDir::current().filePath(QStringLiteral("dbmirevolanta.sqlite")));
-        if (!store.open())
-            qFatal("the store file does not open");
-        QSqlQuery query(store);
-        query.prepare(QStringLiteral("SELECT protocole, camera, testeur, location, usernominal, measured,"
-                                     " inrange FROM newresults WHERE testunit = ? ORDER BY idtest"));
-        query.addBindValue(unit);
-        if (!query.exec())
-            qFatal("%s", qPrintable(query.lastError().text()));
-        while (query.next()) {
-            QVariantMap row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row.insert(query.record().fieldName(i), query.value(i));
-            rows << row;
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
-}
-
 // A choice as the user makes it in the list.
 void choose(QComboBox &combo, int row)
 {
@@ -122,20 +63,6 @@ template <class Widget> Widget *control(QWidget &window, const char *name)
     if (!widget)
         qFatal("no control %s", name);
     return widget;
-}
-
-QLineEdit *resultedit(QWidget &window, int protocol, int row)
-{
-    return editnamed(window, protocoltable(protocol)->rows[size_t(row)].resultedit.toString());
-}
-
-void typemeasures(QWidget &window, int protocol, const QList<Measure> &rows)
-{
-    for (int row = 0; row < rows.size(); ++row) {
-        QLineEdit *edit = resultedit(window, protocol, row);
-        edit->setFocus();
-        QTest::keyClicks(edit, rows[row].typed);
-    }
 }
 
 QStringList shownmeasures(QWidget &window, int protocol)

@@ -6,6 +6,7 @@
 #include "msgcatalog.h"
 #include "owners.h"
 #include "panelstatusbar.h"
+#include "navigatorbuttons.h"
 #include "referenceformfixture.h"
 #include "scripteddialogs.h"
 #include "widgetcolours.h"
@@ -176,16 +177,9 @@ void TestReferenceForm::rights()
     const QStringList flags{"select", "update", "insert", "delete"};
     for (const QString &grant : granted)
         rightsflags[scopes.indexOf(grant.section(' ', 0, 0))][flags.indexOf(grant.section(' ', 1, 1))] = true;
-    fixture.open(table);
-    QStringList visible;
-    const std::pair<NavigatorButton, const char *> buttons[] = {
-        {NavigatorButton::Insert, "insert"}, {NavigatorButton::Delete, "delete"}, {NavigatorButton::Edit, "edit"}};
-    for (const auto &[button, name] : buttons)
-        if (fixture.navigatorshows(button))
-            visible << name;
-    QCOMPARE(visible, shown);
-    for (NavigatorButton move : {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last})
-        QVERIFY(fixture.navigatorshows(move));
+    const mv::DbNavigator &navigator = *fixture.open(table).findChild<mv::DbNavigator *>("DBNavigator");
+    QCOMPARE(shownchanges(navigator), shown);
+    QVERIFY(showsmoves(navigator));
     QVERIFY(!fixture.navigatorshows(NavigatorButton::Refresh));
 }
 

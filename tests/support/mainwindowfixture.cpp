@@ -12,6 +12,7 @@
 #include "mainstates.h"
 #include "protocolform.h"
 #include "referenceformfixture.h"
+#include "testsformfixture.h"
 #include "settingsfixture.h"
 #include "speciallog.h"
 #include "sqliteaccess.h"
@@ -167,6 +168,7 @@ void resetmainwindowstate()
     tablespresent = QStringList(tablenames.size(), QString());
     rightsflags = {};
     resetreferenceformstate();
+    resettestsformstate();
     interfacetestmode = false;
     itestcountstd = 0;
     itestcountext = 0;

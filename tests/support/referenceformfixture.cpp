@@ -4,6 +4,7 @@
 #include "owners.h"
 #include "protocoles.h"
 #include "testers.h"
+#include "typedkeys.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,10 +146,7 @@ void ReferenceFormFixture::type(const char *name, const QString &text) const
     else
         edit(name)->selectAll();
     QTest::keyClick(target, Qt::Key_Delete);
-    // keyClicks takes ASCII only; the key codes of Latin-1 are the upper-case letters.
-    for (QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(character.toUpper().unicode()), QString(character),
-                            Qt::NoModifier);
+    typekeys(target, text);
 }
 
 void ReferenceFormFixture::typecheckedfields(const QString &firstname) const

@@ -44,6 +44,12 @@ void DataLink::addfield(QWidget *edit, const QString &fieldname)
     showrow(datasource->currentrow());
 }
 
+void DataLink::addfield(QWidget *edit, const QString &fieldname, Display display)
+{
+    displayedlist << Field{edit, fieldname, std::move(display)};
+    showdisplayed(datasource->currentrow());
+}
+
 // The columns change with each statement the query opens: the mapping is made
 // anew, and an edit whose field the rows lack shows nothing.
 void DataLink::mapfields()
@@ -57,6 +63,23 @@ void DataLink::mapfields()
             mapper->addMapping(field.edit, column);
         else
             clear(field.edit);
+    }
+    showdisplayed(datasource->currentrow());
+}
+
+void DataLink::showdisplayed(int row)
+{
+    const DbQuery *query = datasource ? datasource->query() : nullptr;
+    for (const Field &field : std::as_const(displayedlist)) {
+        if (!field.edit)
+            continue;
+        const int column = query && row >= 0 ? datasource->fieldcolumn(field.name) : -1;
+        if (column < 0) {
+            clear(field.edit);
+            continue;
+        }
+        const QMetaProperty property = field.edit->metaObject()->userProperty();
+        property.write(field.edit, field.display(query->value(row, column)));
     }
 }
 
@@ -77,6 +100,7 @@ void DataLink::showrow(int row)
             if (field.edit)
                 clear(field.edit);
     }
+    showdisplayed(row);
     for (QTableView *grid : std::as_const(grids)) {
         if (!grid || grid->currentIndex().row() == row)
             continue;

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 class QDataWidgetMapper;
 
 namespace mv {
@@ -31,21 +33,28 @@ public:
     void addgrid(QTableView *grid, const QList<GridColumn> &columns);
     // The widget's user property (a line edit's text) shows and edits the field.
     void addfield(QWidget *edit, const QString &fieldname);
+    // A field shown in a form of the window's own (the value as the query holds it,
+    // a date-time as a QDateTime); the edit is read-only and changes nothing.
+    using Display = std::function<QString(const QVariant &)>;
+    void addfield(QWidget *edit, const QString &fieldname, Display display);
 
 private:
     void bindgrid(QTableView *grid, QAbstractItemModel *model);
     void showrow(int row);
     void mapfields();
+    void showdisplayed(int row);
     static void clear(QWidget *edit);
 
     struct Field {
         QPointer<QWidget> edit;
         QString name;
+        Display display = {};
     };
     QPointer<DbDataSource> datasource;
     QDataWidgetMapper *mapper;
     QList<QPointer<QTableView>> grids;
     QList<Field> fieldlist;
+    QList<Field> displayedlist;
 };
 
 } // namespace mv

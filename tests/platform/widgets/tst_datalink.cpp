@@ -32,6 +32,7 @@ private slots:
     void gridcolumnrefusesedits();
     void gridcolumneditispending();
     void gridcolumnsfollowthecursor();
+    void displayedfieldfollowsthecursorinitsownform();
 
 private:
     QTableView *columnsgrid();
@@ -247,6 +248,29 @@ void TestDataLink::gridcolumnsfollowthecursor()
     query->append();
     QCOMPARE(chosen->model()->rowCount(), 4);
     QCOMPARE(chosen->currentIndex().row(), 3);
+}
+
+// A displayed field shows the value as the query holds it, in the window's form; an
+// appended row, a closed query and a null value show nothing through it.
+void TestDataLink::displayedfieldfollowsthecursorinitsownform()
+{
+    auto *shown = new QLineEdit(window.get());
+    shown->setReadOnly(true);
+    auto *link = new mv::DataLink(source, window.get());
+    link->addfield(shown, "born", [](const QVariant &value) {
+        return value.isNull() ? QStringLiteral("none") : value.toDateTime().toString("dd.MM.yyyy hh:mm");
+    });
+    QCOMPARE(shown->text(), QString("10.12.1815 08:00"));
+    query->next();
+    QCOMPARE(shown->text(), QString("none"));
+    query->first();
+    query->append();
+    QCOMPARE(shown->text(), QString("none"));
+    query->close();
+    QCOMPARE(shown->text(), QString());
+    query->open();
+    QCOMPARE(shown->text(), QString("10.12.1815 08:00"));
+    QVERIFY(!query->haspendingupdates());
 }
 
 QTEST_MAIN(TestDataLink)

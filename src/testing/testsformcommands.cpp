@@ -1,0 +1,363 @@
+// The tests list's editing side: navigator and grid gestures, the command-button state
+// machine, the edit, insert and delete statements, record and cancel, the engine check
+// and the navigator by the account's rights. Typed values reach MySQL only bound into
+// the catalogue's statements.
+
+#include "testsform.h"
+
+#include "colourmemo.h"
+#include "dialogs.h"
+#include "fieldtext.h"
+#include "maintestrecords.h"
+#include "msgcatalog.h"
+#include "panelstatusbar.h"
+#include "testsformresult.h"
+#include "utilities.h"
+#include "widgetcolours.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+constexpr quint32 autocommitcolour = 12695295;
+
+} // namespace
+
+// Navigator and grid
+
+bool Ttestform::DBNavigatorBeforeAction(mv::NavigatorButton button)
+{
+    if (button == mv::NavigatorButton::Insert) {
+        testsform::editmode = 1;
+        commands(2);
+        dbeplace->setFocus();
+        DataModule1->ZQuerytests->append();
+        restoreinidefaults();
+        return false;
+    }
+    if (button == mv::NavigatorButton::Delete) {
+        const QString question = msgtext(168) + dbeidseltest->text() + msgtext(173) + cbmodelandidbody->currentText();
+        if (mv::dialogs().question(question, {mv::DialogButton::No, mv::DialogButton::Ok, mv::DialogButton::Cancel})
+            == mv::DialogButton::Ok) {
+            testsform::editmode = 3;
+            commands(4);
+        }
+        return false;
+    }
+    return true;
+}
+
+void Ttestform::DBNavigatorClick(mv::NavigatorButton button)
+{
+    switch (button) {
+    case mv::NavigatorButton::First:
+    case mv::NavigatorButton::Prior:
+    case mv::NavigatorButton::Next:
+    case mv::NavigatorButton::Last:
+        testsform::editmode = 4;
+        commands(1);
+        commandsinit(4);
+        break;
+    case mv::NavigatorButton::Delete:
+        testsform::editmode = 3;
+        commands(4);
+        break;
+    case mv::NavigatorButton::Edit:
+        testsform::editmode = 2;
+        commands(3);
+        break;
+    case mv::NavigatorButton::Refresh:
+        reopentests();
+        break;
+    case mv::NavigatorButton::Insert:
+        break;
+    }
+}
+
+void Ttestform::dbgtestsCellClick()
+{
+    commands(1);
+    testsform::editmode = 4;
+    commandsinit(4);
+}
+
+void Ttestform::dbgtestsKeyDown() { dbgtestsCellClick(); }
+
+void Ttestform::dbediting()
+{
+    if ((testsform::editmode != 1 && testsform::editmode != 2) || hasresultstring())
+        markedited();
+}
+
+void Ttestform::dbemouseup() { dbediting(); }
+
+void Ttestform::markedited()
+{
+    setstate(2);
+    afteredit();
+}
+
+void Ttestform::afteredit()
+{
+    if (state == 1)
+        commands(6);
+    else
+        commandsinit(testsform::editmode);
+}
+
+// Tab and the arrows move in the grid; a key or a button in an editable field marks
+// the row edited (Esc closes the window: it is no edit).
+bool Ttestform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == dbgtests) {
+            if (key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
+                || key == Qt::Key_Down)
+                mv::guarded([this] { dbgtestsKeyDown(); });
+        } else if (key != Qt::Key_Escape) {
+            mv::guarded([this] { dbediting(); });
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched != dbgtests)
+        mv::guarded([this] { dbemouseup(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+// The command-button state machine
+
+void Ttestform::setbuttonsenabled(std::initializer_list<QPushButton *> buttons, bool enabled)
+{
+    for (QPushButton *button : buttons)
+        button->setEnabled(enabled);
+}
+
+void Ttestform::commandsinit(int mode)
+{
+    setbuttonsenabled({btnsupprimer, btnediter, btninsertion, btnformresult, btnenregistrer, btnfermer, btnannuler},
+                      false);
+    switch (mode) {
+    case 0:
+        btnfermer->setEnabled(true);
+        break;
+    case 1:
+        setbuttonsenabled({btninsertion, btnfermer}, true);
+        break;
+    case 2:
+        setbuttonsenabled({btnediter, btnfermer}, true);
+        break;
+    case 3:
+        setbuttonsenabled({btnsupprimer, btnfermer}, true);
+        break;
+    case 4:
+        setbuttonsenabled({btnfermer, btnformresult}, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Ttestform::commands(int code)
+{
+    switch (code) {
+    case 0:
+        setpending(false);
+        gpball->setEnabled(false);
+        testsform::editmode = 0;
+        commandsinit(0);
+        mv::showtext(*dbedate, datetimetext(testdate));
+        break;
+    case 1:
+    case 2:
+    case 3:
+        gpball->setEnabled(true);
+        break;
+    case 4:
+        gpball->setEnabled(true);
+        commandsinit(testsform::editmode);
+        break;
+    case 5:
+        setpending(true);
+        gpball->setEnabled(true);
+        setbuttonsenabled({btnenregistrer, btnannuler}, true);
+        btnfermer->setEnabled(false);
+        break;
+    case 6:
+        setpending(false);
+        setbuttonsenabled({btnenregistrer, btnannuler}, false);
+        gpball->setEnabled(false);
+        btnfermer->setEnabled(true);
+        if (testsform::transactional)
+            DBNavigator->setbuttonvisible(mv::NavigatorButton::Refresh, true);
+        commandsafterbtn(4);
+        break;
+    case 7:
+        setbuttonsenabled({btnenregistrer, btnannuler}, true);
+        btnfermer->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Ttestform::commandsafterbtn(int code)
+{
+    switch (code) {
+    case 1:
+        btninsertion->setEnabled(false);
+        break;
+    case 2:
+        btnediter->setEnabled(false);
+        break;
+    case 3:
+        btnsupprimer->setEnabled(false);
+        break;
+    case 4:
+        setbuttonsenabled({btnsupprimer, btnediter, btninsertion, btnformresult}, false);
+        commands(0);
+        break;
+    default:
+        break;
+    }
+    reopentests();
+}
+
+// Without the five tables no test is inserted, whatever the rights.
+void Ttestform::majdbnavigator()
+{
+    DBNavigator->setbuttonvisible(mv::NavigatorButton::Edit, holdsright(rightstests, rightupdate));
+    DBNavigator->setbuttonvisible(mv::NavigatorButton::Insert,
+                                  testsform::onlinemode && holdsright(rightstests, rightinsert));
+    DBNavigator->setbuttonvisible(mv::NavigatorButton::Delete, holdsright(rightstests, rightdelete));
+}
+
+// On a transactional table the window holds the edit transaction until its end: record
+// commits what its statements wrote, cancel undoes it.
+void Ttestform::checkengine()
+{
+    Memo1->clear();
+    QString engine;
+    DataModule1->specialstring(TMySQLSyntax::selectengine(QStringLiteral("tests")), engine);
+    StatusBar1->setpanelwidth(0, qRound(0.25 * width()));
+    StatusBar1->setpaneltext(0, engine);
+    testsform::transactional = engine.toLower() != QLatin1String("myisam");
+    if (testsform::transactional) {
+        edits.emplace(*DataModule1);
+        return;
+    }
+    edits.reset();
+    Memo1->addline(msgtext(1159));
+    Memo1->addline(msgtext(1160));
+    mv::setfieldcolour(*Memo1, autocommitcolour);
+}
+
+// The statements
+
+// The list's opening moment and the chosen device, not the row's own.
+TTestRecord Ttestform::testrecord() const
+{
+    TTestRecord record;
+    record.place = dbeplace->text();
+    record.date = testinfo ? testinfo->getthedate() : testdate;
+    record.country = dbecountry->text();
+    record.testdevice = cbtestdevice->currentText();
+    record.temperature = dbetemperature->text();
+    record.humidity = dbehumidity->text();
+    record.sensitivity = dbesensitivity->text();
+    record.testresult = dbetestresults->text();
+    record.idcamera = integerof(*dbeidcamera);
+    record.idprotocol = integerof(*dbeidprotocol);
+    record.idtester = integerof(*dbeidtester);
+    record.times = currenttestresult ? currenttestresult->times() : 0;
+    record.passed = currenttestresult ? currenttestresult->passed() : 0.0f;
+    return record;
+}
+
+// The statement left the tests closed: they are opened again, and what was typed
+// through the edits is gone with them.
+bool Ttestform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql)
+{
+    if ((DataModule1->*exec)(sql))
+        return true;
+    const int error = DataModule1->lastexecerror();
+    mv::showmessage(msgtext(235) + (error != 0 ? QString::number(error) : QString()), mv::MessageKind::Error);
+    commands(7);
+    reopentests();
+    return false;
+}
+
+void Ttestform::btnediterClick()
+{
+    if (idtest <= 0) {
+        mv::showmessage(msgtext(1158));
+        return;
+    }
+    const int count = checkfields(true);
+    bool number = false;
+    const int rowid = dbeidtest->text().toInt(&number);
+    if (!number)
+        return;
+    if (count > 0) {
+        mv::showmessage(QStringLiteral("certains champs sont vides : ") + QString::number(count)
+                        + QStringLiteral(" ; veuillez les renseigner"));
+        return;
+    }
+    if (runstatement(&TDataModule1::execupdatetest, TMySQLSyntax::updatetest(rowid, testrecord()))) {
+        commands(5);
+        commandsafterbtn(2);
+    }
+    DataModule1->locatetest(rowid, 0);
+}
+
+void Ttestform::btninsertionClick()
+{
+    const int count = checkfields(true);
+    if (count > 0) {
+        mv::showmessage(msgtext(72) + QString::number(count) + msgtext(73) + '\n' + msgtext(1356));
+        return;
+    }
+    if (!runstatement(&TDataModule1::execinserttest, TMySQLSyntax::inserttest(testrecord())))
+        return;
+    commands(5);
+    commandsafterbtn(1);
+    reopentests();
+    DataModule1->locatetest(0, 2);
+}
+
+// The statement is built before the cursor moves to the row before, which changes idtest.
+void Ttestform::btnsupprimerClick()
+{
+    if (idtest <= 0) {
+        mv::showmessage(msgtext(1158));
+        return;
+    }
+    const QString question = msgtext(168) + QString::number(idtest) + msgtext(173) + cbmodelandidbody->currentText();
+    if (mv::dialogs().question(question, {mv::DialogButton::Yes, mv::DialogButton::No, mv::DialogButton::Cancel})
+        != mv::DialogButton::Yes)
+        return;
+    const SqlStatement sql = TMySQLSyntax::deletetest(idtest);
+    const int priorid = DataModule1->priortestid();
+    if (runstatement(&TDataModule1::execdeletetest, sql)) {
+        commands(5);
+        commandsafterbtn(3);
+        reopentests();
+    }
+    DataModule1->locatetest(priorid, 0);
+}
+
+void Ttestform::btnenregistrerClick() { endrecordorcancel(DataModule1->posttests()); }
+
+void Ttestform::btnannulerClick() { endrecordorcancel(DataModule1->canceltests()); }
+
+// A failure the data module has told keeps the statements pending, with record and
+// cancel offered.
+void Ttestform::endrecordorcancel(bool done)
+{
+    setstate(done ? 1 : 2);
+    commands(done ? 6 : 7);
+}

@@ -1,0 +1,212 @@
+// The MySQL road as a user drives it: the main window started in a run folder as
+// tools/run prepares it, Database > Connection parameters (connect, choose the
+// database, the toggle, close), Database > Tests with Data, a protocol 7 test measured
+// in its window (one alert, one problem), recorded into the local store, its result
+// string built and written back into the test by Edit record and record. Reopened, the
+// results form of that test finds its unit. Each modal window gets one scripted step,
+// in the order the windows open.
+
+#include "clock.h"
+#include "mainform.h"
+#include "maintestrecords.h"
+#include "mainwindowfixture.h"
+#include "numbers.h"
+#include "measuredunits.h"
+#include "programtables.h"
+#include "protocolforms.h"
+#include "scratchdatabase.h"
+#include "scriptedmodal.h"
+#include "testsformresult.h"
+#include "typedkeys.h"
+#include "utilities.h"
+#include "widgetcolours.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+const QDateTime moment(QDate(2026, 4, 9), QTime(10, 20, 30));
+const int protocol = 7;
+const int testrow = 3;  // the protocol 7 test, after the three of the filled tables
+
+template <class Widget> Widget *control(QWidget &window, const char *name)
+{
+    auto *widget = window.findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+// The user can only click what is enabled.
+void click(QWidget &window, const char *name)
+{
+    auto *button = control<QPushButton>(window, name);
+    QVERIFY2(button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void typeinto(QLineEdit &edit, const QString &text)
+{
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    typekeys(&edit, text);
+}
+
+void clickrow(QWidget &window, int row)
+{
+    auto *grid = control<QTableView>(window, "dbgtests");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+}
+
+// The connection window: the server's parameters typed, connected, the database chosen
+// and used, closed.
+ScriptedModal::Step connection(const SandboxAccount &server, const QString &database)
+{
+    return [=](QDialog &dialog) {
+        typeinto(*control<QComboBox>(dialog, "cbbhosts")->lineEdit(), server.host);
+        typeinto(*control<QLineEdit>(dialog, "edport"), QString::number(server.port));
+        typeinto(*control<QLineEdit>(dialog, "eduser"), server.user);
+        typeinto(*control<QLineEdit>(dialog, "medpassword"), server.password);
+        click(dialog, "btnsqlconnect");
+        auto *databases = control<QComboBox>(dialog, "cbbdatabases");
+        const int index = databases->findText(database);
+        QVERIFY2(index >= 0, qPrintable(database));
+        databases->setCurrentIndex(index);
+        emit databases->activated(index);
+        click(dialog, "btndbconnection");
+        click(dialog, "btnclose");
+    };
+}
+
+struct Measured {
+    QStringList testdata;  // what the protocol window got, items 1 .. 7
+    int unit = 0;
+    QString resultstring;
+    QStringList messages;
+    QDateTime opened;      // the tests list's test record
+};
+
+} // namespace
+
+class TestTestsRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void road_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("5.6") << "5.6";
+        QTest::newRow("5.7") << "5.7";
+    }
+
+    void road()
+    {
+        QFETCH(QString, version);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(createprogramtables(scratch) && fillprogramtables(scratch));
+        QVERIFY(scratch.exec("INSERT INTO testers (First_name, Last_name, Email) VALUES ('Anne', 'Duval', 'a@d')"));
+        QVERIFY(scratch.exec("INSERT INTO tests (place, date, testdevice, testresult, Times, Passed, idcamera,"
+                             " idprotocol, idtester) VALUES ('Metz', '2024-02-03 10:11:12', 'd', '', 0, 0, 2, 7, 3)"));
+        mv::setfixedclock(moment);
+        const auto unfix = qScopeGuard([] { mv::clearfixedclock(); });
+        MainWindowFixture fixture;
+        QVERIFY(fixture.placeshippedfiles());
+        QByteArray settings = fixture.filecontent("mirevolanta.ini");
+        settings.replace("version=5.7", "version=" + version.toUtf8());
+        fixture.writefile("mirevolanta.ini", settings);
+        fixture.start();
+
+        ScriptedModal modal;
+        modal.then(connection(server, scratch.name()));
+        Mainform->menuitem("mnuconnectionparams")->trigger();
+        QCOMPARE(modal.shown, 1);
+        QVERIFY(Mainform->menuitem("mnutests")->isEnabled());
+
+        const QList<Measure> rows = measures(protocol, 3, 8);
+        Measured measured;
+        QString writtenback;
+        modal.then([&](QDialog &list) {
+            measured.opened = testinfo->getthedate();
+            clickrow(list, testrow);
+            click(list, "btnformresult");
+            writtenback = control<QLineEdit>(list, "dbetestresults")->text();
+            click(list, "btnediter");
+            click(list, "btnenregistrer");
+            click(list, "btnfermer");
+        });
+        modal.then([&](QDialog &dialog) {
+            auto &window = dynamic_cast<TProtoForm7 &>(dialog);
+            for (quint8 item = 1; item <= 7; ++item)
+                measured.testdata << window.gettestdata(item);
+            QTest::mouseClick(window.btnnewtest, Qt::LeftButton);
+            measured.unit = testinfo->gettestunit();
+            typemeasures(window, protocol, rows);
+            QTest::mouseClick(window.btnsqlite, Qt::LeftButton);
+            QTest::mouseClick(window.btnenregistrer, Qt::LeftButton);
+            measured.resultstring = currenttestresult->resultstring();
+            measured.messages = fixture.dialogs.messages();
+            QTest::mouseClick(window.btnfermer, Qt::LeftButton);
+        });
+        Mainform->menuitem("mnutests")->trigger();
+        QCOMPARE(modal.shown, 3);
+        QCOMPARE(modal.leftopen, 0);
+
+        QCOMPARE(measured.opened, moment);
+        QCOMPARE(measured.testdata,
+                 (QStringList{datetimetext(QDateTime(QDate(2024, 2, 3), QTime(10, 11, 12))), "Val Vee", "Metz",
+                              "M2-b2", "", "Bob Marley", "S2"}));
+        QVERIFY(measured.unit > 0);
+        QCOMPARE(measured.messages, QStringList{"records updated  : 23/23"});
+        QVERIFY(measured.resultstring.startsWith("p7"));
+        QCOMPARE(writtenback, measured.resultstring);
+
+        const QList<QVariantMap> stored = storedrows(measured.unit);
+        QCOMPARE(stored.size(), rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            QCOMPARE(stored[row].value("protocole").toInt(), protocol);
+            QCOMPARE(stored[row].value("camera").toString(), QString("M2-b2"));
+            QCOMPARE(stored[row].value("testeur").toString(), QString("Val Vee"));
+            QCOMPARE(stored[row].value("location").toString(), QString("Metz"));
+            QCOMPARE(mv::generaltext(stored[row].value("measured").toDouble(), 15), rows[row].typed);
+            QCOMPARE(stored[row].value("inrange").toString(), rows[row].verdict);
+        }
+        QSqlQuery test(scratch.admin());
+        QVERIFY(test.exec("SELECT testresult, Times, Passed, CAST(date AS CHAR) FROM tests WHERE Idtest = 4")
+                && test.next());
+        QCOMPARE(test.value(0).toString(), measured.resultstring);
+        QCOMPARE(test.value(1).toInt(), 23);
+        QCOMPARE(test.value(2).toInt(), inrangecount(rows));
+        QCOMPARE(test.value(3).toString(), moment.toString("yyyy-MM-dd hh:mm:ss"));
+
+        // Reopened: the test's unit is found by its date, place, tester and camera.
+        quint32 found = 0;
+        int restored = 0;
+        modal.then([&](QDialog &list) {
+            clickrow(list, testrow);
+            click(list, "btnformresult");
+            click(list, "btnfermer");
+        });
+        modal.then([&](QDialog &dialog) {
+            auto &window = dynamic_cast<TProtoForm7 &>(dialog);
+            found = mv::bgrvalue(window.lbltestunit->palette().color(QPalette::Window));
+            restored = restorinfo ? restorinfo->gettestunit() : 0;
+            QTest::mouseClick(window.btnfermer, Qt::LeftButton);
+        });
+        Mainform->menuitem("mnutests")->trigger();
+        QCOMPARE(modal.shown, 5);
+        QCOMPARE(found, 0x008000u);
+        QCOMPARE(restored, measured.unit);
+        QCOMPARE(fixture.dialogs.messages(), QStringList{"records updated  : 23/23"});
+    }
+};
+
+QTEST_MAIN(TestTestsRoad)
+#include "tst_testsroad.moc"

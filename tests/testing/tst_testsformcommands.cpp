@@ -1,0 +1,393 @@
+// The tests list's editing side on the sandbox: the gestures and the command buttons
+// they leave, the insert, edit and delete statements as a second connection sees them
+// before and after record or cancel, a statement the server refuses, a record that
+// fails, the engine report and the navigator by the account's rights.
+
+#include "colourmemo.h"
+#include "dataaccessrights.h"
+#include "grantedaccount.h"
+#include "maintestrecords.h"
+#include "msgcatalog.h"
+#include "navigatorbuttons.h"
+#include "panelstatusbar.h"
+#include "testsformfixture.h"
+#include "widgetcolours.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using mv::DialogButton;
+using mv::NavigatorButton;
+
+Q_DECLARE_METATYPE(TTableEngine)
+
+class TestTestsformCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void gestures_data();
+    void gestures();
+    void insert_data() { addmoderows(); }
+    void insert();
+    void editrecordedorcancelled_data();
+    void editrecordedorcancelled();
+    void deleteasksfirst_data() { addmoderows(); }
+    void deleteasksfirst();
+    void refusedstatement_data();
+    void refusedstatement();
+    void failedrecordstayspending_data() { addmoderows(); }
+    void failedrecordstayspending();
+    void engine_data();
+    void engine();
+    void navigatorbyrights_data();
+    void navigatorbyrights();
+};
+
+namespace {
+
+const QStringList columns{"place", "country", "testresult", "temperature"};
+
+QGroupBox *gpball(const TestsFormFixture &fixture) { return fixture.window->findChild<QGroupBox *>("gpball"); }
+
+} // namespace
+
+void TestTestsformCommands::gestures_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("editmode");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QStringList>("buttons");
+    for (int mode : modes) {
+        QTest::addRow("shown %d", mode) << mode << "" << 0 << false << QStringList{"btnfermer"};
+        QTest::addRow("grid click %d", mode) << mode << "click" << 4 << true << QStringList{"btnformresult", "btnfermer"};
+        QTest::addRow("arrow in the grid %d", mode) << mode << "down" << 4 << true << QStringList{"btnformresult", "btnfermer"};
+        QTest::addRow("navigator next %d", mode) << mode << "next" << 4 << true << QStringList{"btnformresult", "btnfermer"};
+        QTest::addRow("navigator edit %d", mode) << mode << "edit" << 2 << true << QStringList{"btnfermer"};
+        QTest::addRow("edit, results typed %d", mode)
+            << mode << "edit typed" << 2 << true << QStringList{"btnediter", "btnfermer"};
+        // The row's result string counts: the field check then offers the results form.
+        QTest::addRow("edit, place typed %d", mode)
+            << mode << "edit place" << 2 << true << QStringList{"btnediter", "btnformresult", "btnfermer"};
+        QTest::addRow("browse, text typed %d", mode)
+            << mode << "browse place" << 4 << true << QStringList{"btnformresult", "btnfermer"};
+        QTest::addRow("navigator insert %d", mode) << mode << "insert" << 1 << true << QStringList{"btnfermer"};
+        QTest::addRow("insert, place typed %d", mode) << mode << "insert place" << 1 << true << QStringList{"btnfermer"};
+        QTest::addRow("insert, results typed %d", mode)
+            << mode << "insert typed" << 1 << true << QStringList{"btninsertion", "btnfermer"};
+        QTest::addRow("delete, ok %d", mode) << mode << "delete ok" << 3 << true << QStringList{"btnsupprimer", "btnfermer"};
+        QTest::addRow("delete, no %d", mode) << mode << "delete no" << 0 << false << QStringList{"btnfermer"};
+    }
+}
+
+void TestTestsformCommands::gestures()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, editmode);
+    QFETCH(bool, editable);
+    QFETCH(QStringList, buttons);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    auto *grid = window.findChild<QTableView *>("dbgtests");
+    if (gesture == "click") {
+        fixture.clickrow(1);
+    } else if (gesture == "down") {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+    } else if (gesture == "next") {
+        fixture.press(NavigatorButton::Next);
+    } else if (gesture.startsWith("edit")) {
+        fixture.press(NavigatorButton::Edit);
+    } else if (gesture.startsWith("browse")) {
+        fixture.clickrow(0);
+    } else if (gesture.startsWith("insert")) {
+        fixture.press(NavigatorButton::Insert);
+        QCOMPARE(fixture.edit("dbeidtest")->text(), QString());
+        QCOMPARE(fixture.edit("dbeplace")->text(), fixtureplace);
+        QCOMPARE(fixture.combo("cbtester")->currentText(), fixturetester);
+        QCOMPARE(fixture.combo("cbtestdevice")->currentText(), QString("dev b"));
+    } else if (gesture.startsWith("delete")) {
+        fixture.dialogs.answer(gesture.endsWith("ok") ? DialogButton::Ok : DialogButton::No);
+        fixture.press(NavigatorButton::Delete);
+        QCOMPARE(fixture.dialogs.questions, QStringList{msgtext(168) + "1" + msgtext(173) + "M1-b1"});
+    }
+    if (gesture.endsWith("typed"))
+        fixture.type("dbetestresults", "p1|1:1");
+    if (gesture.endsWith("place"))
+        fixture.type("dbeplace", "Rouen");
+    QCOMPARE(testsform::editmode, editmode);
+    QCOMPARE(gpball(fixture)->isEnabled(), editable);
+    QCOMPARE(fixture.enabledbuttons(), buttons);
+    QVERIFY(!window.getpending());
+    QCOMPARE(fixture.count("tests", "1"), 3);
+}
+
+// The typed place and country are both stored, with the list's opening moment and
+// the chosen device; nothing shows elsewhere before record.
+void TestTestsformCommands::insert()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.press(NavigatorButton::Insert);
+    const QString place = QStringLiteral("O'Brien; \\ é");
+    fixture.type("dbeplace", place);
+    fixture.type("dbecountry", "Éire");
+    fixture.type("dbetemperature", "21.5");
+    fixture.choose("cbmodelandidbody", 2);
+    fixture.choose("cbprotocol", 3);
+    fixture.choose("cbtestdevice", 2);
+    QCOMPARE(window.getidcamera(), 3);
+    QCOMPARE(fixture.edit("dbeidprotocol")->text(), QString("4"));
+    QVERIFY(fixture.button("btnformresult")->isEnabled());
+    fixture.type("dbetestresults", "p4|1:1");
+    QVERIFY(fixture.click("btninsertion"));
+    QVERIFY(window.getpending());
+    const int added = window.getidtest();
+    QCOMPARE(fixture.edit("dbeplace")->text(), place);
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.lastid(), added);
+    QCOMPARE(fixture.row(added, {"place", "country", "temperature", "testresult", "idcamera", "idprotocol",
+                                 "idtester", "testdevice", "CAST(date AS CHAR)"}),
+             (QStringList{place, "Éire", "21.5", "p4|1:1", "3", "4", "2", "Dev C",
+                          testinfo->getthedate().toString("yyyy-MM-dd hh:mm:ss")}));
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QCOMPARE(testsform::editmode, 0);
+}
+
+void TestTestsformCommands::editrecordedorcancelled_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<TTableEngine>("engine");
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<bool>("kept");  // the change is in the table after record or cancel
+    for (int mode : modes) {
+        QTest::addRow("innodb record %d", mode) << mode << TTableEngine::innodb << true << true;
+        QTest::addRow("innodb cancel %d", mode) << mode << TTableEngine::innodb << false << false;
+        QTest::addRow("myisam cancel %d", mode) << mode << TTableEngine::myisam << false << true;
+    }
+}
+
+// InnoDB: a second connection sees the change only at record, never after cancel;
+// MyISAM writes each statement at once.
+void TestTestsformCommands::editrecordedorcancelled()
+{
+    QFETCH(TTableEngine, engine);
+    QFETCH(bool, record);
+    QFETCH(bool, kept);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare(engine));
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(1);
+    const QStringList stored = fixture.row(2, columns);
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbecountry", "Belgique");
+    fixture.type("dbetestresults", "p2|1:1");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(window.getpending());
+    QCOMPARE(window.getidtest(), 2);
+    const QStringList changed{"Lyon", "Belgique", "p2|1:1", ""};
+    QCOMPARE(fixture.row(2, columns), engine == TTableEngine::innodb ? stored : changed);
+    QVERIFY(fixture.click(record ? "btnenregistrer" : "btnannuler"));
+    QCOMPARE(fixture.row(2, columns), kept ? changed : stored);
+    QVERIFY(!window.getpending());
+    QCOMPARE(window.getstate(), 1);
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
+}
+
+// The navigator's Delete only arms btnsupprimer, which asks again; only Yes deletes,
+// and the previous row is shown.
+void TestTestsformCommands::deleteasksfirst()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(2);
+    fixture.dialogs.answer(DialogButton::Ok);
+    fixture.press(NavigatorButton::Delete);
+    QCOMPARE(fixture.count("tests", "1"), 3);
+    for (DialogButton answer : {DialogButton::No, DialogButton::Cancel}) {
+        fixture.dialogs.answer(answer);
+        QVERIFY(fixture.click("btnsupprimer"));
+        QCOMPARE(window.getidtest(), 3);
+    }
+    QCOMPARE(fixture.count("tests", "1"), 3);
+    fixture.dialogs.answer(DialogButton::Yes);
+    QVERIFY(fixture.click("btnsupprimer"));
+    QCOMPARE(window.getidtest(), 2);
+    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Lyon"));
+    QVERIFY(window.getpending());
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row(3, columns), QStringList());
+    QCOMPARE(fixture.count("tests", "1"), 2);
+    const QString question = msgtext(168) + "3" + msgtext(173) + "M2-b2";
+    QCOMPARE(fixture.dialogs.questions, QStringList(4, question));
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
+}
+
+void TestTestsformCommands::refusedstatement_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("grants");  // besides select on the database
+    QTest::addColumn<QString>("result");      // typed into the result field
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("row");             // the test the cursor ends on
+    const QString toolong(700, 'x');
+    for (int mode : modes) {
+        QTest::addRow("edit without update %d", mode)
+            << mode << "edit" << QStringList{"INSERT, DELETE|`db`.*"} << "p1|2:2" << 1142 << 2;
+        QTest::addRow("edit beyond the column %d", mode)
+            << mode << "edit" << QStringList{"ALL|`db`.*"} << "p1" + toolong << 1406 << 2;
+        QTest::addRow("insert without insert %d", mode)
+            << mode << "insert" << QStringList{"UPDATE, DELETE|`db`.*"} << "p1|2:2" << 1142 << 1;
+        QTest::addRow("delete without delete %d", mode)
+            << mode << "delete" << QStringList{"INSERT, UPDATE|`db`.*"} << "" << 1142 << 1;
+    }
+}
+
+// A statement the server refuses: message 235 with the server's error, record and
+// cancel offered, the cursor where the command leaves it, the table as it was.
+void TestTestsformCommands::refusedstatement()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, grants);
+    QFETCH(QString, result);
+    QFETCH(int, error);
+    QFETCH(int, row);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ScratchAccount account(fixture.scratch, QStringLiteral("pw19"));
+    QVERIFY(grantaccount(account, fixture.scratch, grants));
+    QVERIFY(fixture.connectas(account.user, account.password));
+    fixture.module->bindqueries();
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(1);
+    const QStringList stored = fixture.row(2, columns);
+    if (command == "edit") {
+        fixture.press(NavigatorButton::Edit);
+        fixture.type("dbetestresults", result);
+        QVERIFY(fixture.click("btnediter"));
+    } else if (command == "insert") {
+        fixture.press(NavigatorButton::Insert);
+        fixture.choose("cbmodelandidbody", 0);
+        fixture.choose("cbprotocol", 0);
+        fixture.type("dbetestresults", result);
+        QVERIFY(fixture.click("btninsertion"));
+    } else {
+        fixture.dialogs.answer(DialogButton::Ok);
+        fixture.press(NavigatorButton::Delete);
+        fixture.dialogs.answer(DialogButton::Yes);
+        QVERIFY(fixture.click("btnsupprimer"));
+    }
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + QString::number(error)});
+    const QStringList offered = fixture.enabledbuttons();
+    QVERIFY(offered.contains("btnenregistrer") && offered.contains("btnannuler"));
+    QVERIFY(!offered.contains("btnfermer"));
+    QVERIFY(!window.getpending());
+    QCOMPARE(window.getidtest(), row);
+    QVERIFY(fixture.click("btnannuler"));
+    QCOMPARE(fixture.row(2, columns), stored);
+    QCOMPARE(fixture.count("tests", "1"), 3);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+}
+
+// The session gone before record: the data module tells it, and the change stays
+// pending with record and cancel offered.
+void TestTestsformCommands::failedrecordstayspending()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(0);
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbetestresults", "p1|3:3");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.killsession());
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QVERIFY(window.getpending());
+    QCOMPARE(window.getstate(), 2);
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnenregistrer", "btnannuler"}));
+    QCOMPARE(fixture.row(1, {"testresult"}), QStringList{"p1"});
+}
+
+void TestTestsformCommands::engine_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<TTableEngine>("engine");
+    QTest::addColumn<QString>("name");
+    for (int mode : modes) {
+        QTest::addRow("innodb %d", mode) << mode << TTableEngine::innodb << "InnoDB";
+        QTest::addRow("myisam %d", mode) << mode << TTableEngine::myisam << "MyISAM";
+    }
+}
+
+// MyISAM: the memo's two lines on pink, and Refresh never offered.
+void TestTestsformCommands::engine()
+{
+    QFETCH(TTableEngine, engine);
+    QFETCH(QString, name);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare(engine));
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    const bool myisam = engine == TTableEngine::myisam;
+    QCOMPARE(window.findChild<mv::PanelStatusBar *>("StatusBar1")->paneltext(0), name);
+    QCOMPARE(testsform::transactional, !myisam);
+    auto *memo = window.findChild<mv::ColourMemo *>("Memo1");
+    QCOMPARE(memo->toPlainText(), myisam ? msgtext(1159) + '\n' + msgtext(1160) : QString());
+    if (myisam)
+        QCOMPARE(mv::bgrvalue(memo->palette().color(QPalette::Base)), 12695295u);
+    fixture.clickrow(0);
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbetestresults", "p1|4:4");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.navigatorshows(NavigatorButton::Refresh), !myisam);
+}
+
+void TestTestsformCommands::navigatorbyrights_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QStringList>("grants");
+    QTest::addColumn<QStringList>("shown");
+    for (int mode : modes) {
+        QTest::addRow("global %d", mode) << mode << QStringList{"ALL|*.*"} << QStringList{"insert", "delete", "edit"};
+        QTest::addRow("update on the database %d", mode) << mode << QStringList{"UPDATE|`db`.*"} << QStringList{"edit"};
+        QTest::addRow("insert on tests %d", mode) << mode << QStringList{"INSERT|`db`.tests"} << QStringList{"insert"};
+        QTest::addRow("none %d", mode) << mode << QStringList() << QStringList();
+    }
+}
+
+// The rights read from the grant tables after the account's connection.
+void TestTestsformCommands::navigatorbyrights()
+{
+    QFETCH(QStringList, grants);
+    QFETCH(QStringList, shown);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ScratchAccount account(fixture.scratch, QStringLiteral("pw19"));
+    QVERIFY(grantaccount(account, fixture.scratch,
+                         grants + QStringList{"SELECT|mysql.user", "SELECT|mysql.db", "SELECT|mysql.tables_priv"}));
+    QVERIFY(fixture.connectas(account.user, account.password));
+    fixture.module->bindqueries();
+    userrights(*fixture.module, account.user, "%", "%", fixture.scratch.name());
+    const mv::DbNavigator &navigator = *fixture.open().findChild<mv::DbNavigator *>("DBNavigator");
+    QCOMPARE(shownchanges(navigator), shown);
+    QVERIFY(showsmoves(navigator));
+}
+
+QTEST_MAIN(TestTestsformCommands)
+#include "tst_testsformcommands.moc"

@@ -147,6 +147,13 @@ void TestsFormFixture::press(mv::NavigatorButton which) const
     QTest::mouseClick(window->findChild<mv::DbNavigator *>("DBNavigator")->button(which), Qt::LeftButton);
 }
 
+bool TestsFormFixture::editresult(const QString &result) const
+{
+    press(mv::NavigatorButton::Edit);
+    type("dbetestresults", result);
+    return click("btnediter");
+}
+
 bool TestsFormFixture::click(const char *name) const
 {
     QPushButton *command = button(name);

@@ -50,6 +50,9 @@ public:
     // Clicks the command button; false when it is disabled.
     bool click(const char *name) const;
     void clickrow(int row) const;
+    // The row shown edited: Edit pressed, the result string typed, the edit button
+    // clicked; false when that button is disabled.
+    bool editresult(const QString &result) const;
     // The edit's text replaced by typing it, key by key.
     void type(const char *name, const QString &text) const;
     // The item of the combo chosen as the user chooses it.

@@ -456,9 +456,7 @@ void TestTestsform::closerefusedwhilepending()
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     fixture.clickrow(0);
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbetestresults", "p1|1:1");
-    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.editresult("p1|1:1"));
     QVERIFY(window.getpending());
     QTest::keyClick(&window, Qt::Key_Escape);
     window.close();

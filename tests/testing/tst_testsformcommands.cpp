@@ -275,9 +275,7 @@ void TestTestsformCommands::refusedstatement()
     fixture.clickrow(1);
     const QStringList stored = fixture.row(2, columns);
     if (command == "edit") {
-        fixture.press(NavigatorButton::Edit);
-        fixture.type("dbetestresults", result);
-        QVERIFY(fixture.click("btnediter"));
+        QVERIFY(fixture.editresult(result));
     } else if (command == "insert") {
         fixture.press(NavigatorButton::Insert);
         fixture.choose("cbmodelandidbody", 0);
@@ -311,9 +309,7 @@ void TestTestsformCommands::failedrecordstayspending()
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     fixture.clickrow(0);
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbetestresults", "p1|3:3");
-    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.editresult("p1|3:3"));
     QVERIFY(fixture.killsession());
     QVERIFY(fixture.click("btnenregistrer"));
     QCOMPARE(fixture.dialogs.messages().size(), 1);
@@ -351,9 +347,7 @@ void TestTestsformCommands::engine()
     if (myisam)
         QCOMPARE(mv::bgrvalue(memo->palette().color(QPalette::Base)), 12695295u);
     fixture.clickrow(0);
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbetestresults", "p1|4:4");
-    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.editresult("p1|4:4"));
     QVERIFY(fixture.click("btnenregistrer"));
     QCOMPARE(fixture.navigatorshows(NavigatorButton::Refresh), !myisam);
 }

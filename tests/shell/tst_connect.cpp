@@ -50,6 +50,16 @@ bool shown(const ConnectionFormFixture &fixture, const QString &name)
     return !fixture.control<QWidget>(name)->isHidden();
 }
 
+// The program's tables in the scratch database; the window opened, connected with the
+// sandbox's admin account and that database chosen.
+void openonchosen(ConnectionFormFixture &fixture, const ScratchDatabase &scratch)
+{
+    QVERIFY(createtables(scratch, programtables));
+    fixture.open();
+    fixture.connectadmin();
+    fixture.choosedatabase(scratch.name());
+}
+
 } // namespace
 
 class TestConnect : public QObject {
@@ -198,11 +208,8 @@ private slots:
         QFETCH(int, mode);
         REQUIRE_SANDBOX(server);
         ScratchDatabase scratch(server, "mirevolanta");
-        QVERIFY(createtables(scratch, programtables));
         ConnectionFormFixture fixture(server, scratch.name(), mode == 56 ? "5.6" : "5.7");
-        fixture.open();
-        fixture.connectadmin();
-        fixture.choosedatabase(scratch.name());
+        openonchosen(fixture, scratch);
         const QStringList lines = fixture.lines();
         const QStringList databases = fixture.items("cbbdatabases");
         const QStringList tables = fixture.items("cbbtables");
@@ -250,11 +257,8 @@ private slots:
         QFETCH(bool, lost);
         REQUIRE_SANDBOX(server);
         ScratchDatabase scratch(server, "mirevolanta");
-        QVERIFY(createtables(scratch, programtables));
         ConnectionFormFixture fixture(server, scratch.name(), mode == 56 ? "5.6" : "5.7");
-        fixture.open();
-        fixture.connectadmin();
-        fixture.choosedatabase(scratch.name());
+        openonchosen(fixture, scratch);
         fixture.button("btndbconnection")->click();
         QCOMPARE(databasestate, QString("1"));
         fixture.choosedatabase(scratch.name());

@@ -128,6 +128,9 @@ void Tconnectionform::restorestate()
     btnsqldisconnect->setVisible(connbtnstates.sqldisconnectvisible);
     setitems(*cbbdatabases, *conndatabases);
     setitems(*cbbtables, *conntables);
+    // Disconnected or lost while the window was closed: nothing left to log out from.
+    if (serverstate != QLatin1String("1"))
+        postdeconnection();
 }
 
 void Tconnectionform::closeEvent(QCloseEvent *event)

@@ -11,10 +11,12 @@
 #include "mainform.h"
 #include "mainsettings.h"
 #include "mainstate.h"
+#include "mainstates.h"
 #include "msgcatalog.h"
 #include "programtables.h"
 #include "scratchdatabase.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -46,6 +48,16 @@ bool enabled(const ConnectionFormFixture &fixture, const QString &name)
 bool shown(const ConnectionFormFixture &fixture, const QString &name)
 {
     return !fixture.control<QWidget>(name)->isHidden();
+}
+
+// The program's tables in the scratch database; the window opened, connected with the
+// sandbox's admin account and that database chosen.
+void openonchosen(ConnectionFormFixture &fixture, const ScratchDatabase &scratch)
+{
+    QVERIFY(createtables(scratch, programtables));
+    fixture.open();
+    fixture.connectadmin();
+    fixture.choosedatabase(scratch.name());
 }
 
 } // namespace
@@ -196,11 +208,8 @@ private slots:
         QFETCH(int, mode);
         REQUIRE_SANDBOX(server);
         ScratchDatabase scratch(server, "mirevolanta");
-        QVERIFY(createtables(scratch, programtables));
         ConnectionFormFixture fixture(server, scratch.name(), mode == 56 ? "5.6" : "5.7");
-        fixture.open();
-        fixture.connectadmin();
-        fixture.choosedatabase(scratch.name());
+        openonchosen(fixture, scratch);
         const QStringList lines = fixture.lines();
         const QStringList databases = fixture.items("cbbdatabases");
         const QStringList tables = fixture.items("cbbtables");
@@ -229,6 +238,49 @@ private slots:
         QVERIFY(shown(fixture, "btnsqlconnect") && !shown(fixture, "btnsqldisconnect"));
         QVERIFY(!enabled(fixture, "btndbconnection"));
         QCOMPARE(fixture.items("cbbdatabases"), QStringList());
+    }
+
+    // A server connection ended while the window was closed is not offered for logging
+    // out again: the window comes back disconnected, its log kept.
+    void reopenedwithoutserver_data()
+    {
+        const QList<int> modes = addmodecolumn();
+        QTest::addColumn<bool>("lost");  // found by the keep-alive, else Database > Deconnection
+        for (int mode : modes) {
+            QTest::addRow("Database > Deconnection, %d", mode) << mode << false;
+            QTest::addRow("connection lost, %d", mode) << mode << true;
+        }
+    }
+    void reopenedwithoutserver()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, lost);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        ConnectionFormFixture fixture(server, scratch.name(), mode == 56 ? "5.6" : "5.7");
+        openonchosen(fixture, scratch);
+        fixture.button("btndbconnection")->click();
+        QCOMPARE(databasestate, QString("1"));
+        fixture.choosedatabase(scratch.name());
+        QVERIFY(enabled(fixture, "btndbconnection"));
+        fixture.close();
+        if (lost)
+            QVERIFY(fixture.main.losesession(scratch));
+        else
+            Mainform->menuitem("mnudeconnection")->trigger();
+        QCOMPARE(serverstate, QString("0"));
+
+        fixture.open();
+        QCOMPARE(serverstate, QString("0"));
+        QCOMPARE(fixture.control<mv::ColourMemo>("RichMemo1")->toPlainText(), connmemotext);
+        QVERIFY(shown(fixture, "btnsqlconnect") && !shown(fixture, "btnsqldisconnect"));
+        QVERIFY(enabled(fixture, "btnsqlconnect"));
+        QVERIFY(!enabled(fixture, "btndbconnection"));
+        QCOMPARE(fixture.items("cbbdatabases"), QStringList());
+        QCOMPARE(fixture.items("cbbtables"), QStringList());
+        fixture.connectadmin();
+        QCOMPARE(serverstate, QString("1"));
+        QVERIFY(fixture.items("cbbdatabases").contains(scratch.name()));
     }
 };
 

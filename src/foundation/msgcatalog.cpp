@@ -23,7 +23,8 @@ constexpr quint8 germancode = 49;
 
 constexpr int connectionentry = 147;
 constexpr int maximumspeedsentry = 216;
-constexpr int highestnumber = 1368;
+// The highest number a text may have: room is left above the last one given.
+constexpr int highestnumber = 1409;
 
 using EntryIndex = std::array<qint16, highestnumber + 1>;
 

@@ -498,7 +498,7 @@ private slots:
     {
         QFETCH(QString, language);
         QList<int> defined;
-        for (int number = -2; number <= 1400; ++number)
+        for (int number = -2; number <= 1500; ++number)
             if (isdefined(language, number))
                 defined << number;
         for (int number : {2000, 32767, -32768})
@@ -654,7 +654,7 @@ private slots:
         QTest::newRow("empty language") << "" << 45 << "previous";
         QTest::newRow("fr with blank") << "fr " << 45 << "previous";
         QTest::newRow("fr 120") << "fr" << 120 << "previous";
-        QTest::newRow("en 1369") << "en" << 1369 << "previous";
+        QTest::newRow("en 1410 past the last") << "en" << 1410 << "previous";
         QTest::newRow("de 247 in a gap") << "de" << 247 << "previous";
         QTest::newRow("en 1200 in a gap") << "en" << 1200 << "previous";
         QTest::newRow("en 0") << "en" << 0 << "previous";

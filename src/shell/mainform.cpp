@@ -28,6 +28,9 @@
 namespace {
 
 const QSize picturesize(291, 183);
+// Wide enough for panel 1, 0.4 of it, to hold "Connected to database : mirevolanta" in
+// each language.
+const QSize defaultsize(720, 440);
 const QList<int> panelwidths{120, 210, 100, 50};
 
 QString filemd5(const QString &path)
@@ -63,7 +66,7 @@ TMainform::TMainform(QWidget *parent) : QMainWindow(parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { mv::guarded([this] { Timer1Timer(); }); });
     bindcommands();
-    resize(640, 440);
+    resize(defaultsize);
     centreonscreen(*this);
     mv::guarded([this] { FormCreate(); });
     Timer1->start();

@@ -5,6 +5,7 @@
 
 #include "colourmemo.h"
 #include "datalink.h"
+#include "headerwidths.h"
 #include "msgcatalog.h"
 #include "namedwidgets.h"
 #include "panelstatusbar.h"
@@ -216,6 +217,7 @@ void Ttestform::changeinterface(const QString &language)
     for (const auto &[control, number] : groups)
         control->setTitle(msgtext(number, language));
     ckbfavoris->setToolTip(msgtext(236, language));
+    mv::widentoheaders(*dbgtests);
 }
 
 void Ttestform::bindcontrols()

@@ -45,6 +45,16 @@ QString panel(int number) { return Mainform->statuspanels().paneltext(number); }
 
 QByteArray connection(const char *keys) { return QByteArray("[Mysql]\n") + keys; }
 
+// The width a panel leaves its text: its own less its frame and margins on both sides and
+// the indent a framed label keeps before its text (half an "x" when none is set).
+int textroom(const QLabel &panel)
+{
+    const int indent = panel.indent() >= 0       ? panel.indent()
+                       : panel.frameWidth() > 0 ? panel.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                                : 0;
+    return panel.contentsRect().width() - 2 * panel.margin() - indent;
+}
+
 } // namespace
 
 class TestMainform : public QObject {
@@ -278,6 +288,40 @@ private slots:
         Mainform->changestatusbar("en");
         QCOMPARE(panel(1), QString("Connected to database : mirevolanta_lab"));
         QCOMPARE(panel(0), QString());
+    }
+
+    // At the window's default size, panel 1 holds the connected text of the shipped
+    // database name whole, in each language; its tooltip shows the text whole, whatever
+    // the name.
+    void connectedpanelatdefaultsize_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("French") << "fr" << "Connecté à la base de données : mirevolanta";
+        QTest::newRow("English") << "en" << "Connected to database : mirevolanta";
+        QTest::newRow("German") << "de" << "Verbunden mit der Datenbank: mirevolanta";
+    }
+    void connectedpanelatdefaultsize()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        MainWindowFixture fixture;
+        fixture.writefile("mirevolanta.ini", "[Settings]\nlanguage=" + language.toLatin1() + "\n" +
+                                                 connection("database=mirevolanta\n"));
+        fixture.start();
+        currentdatabase = "mirevolanta";
+        Mainform->majconnectedmenus(2);
+        const QLabel &panel1 = *Mainform->findChild<QLabel *>("panel1");
+        QCOMPARE(panel1.text(), shown);
+        QCOMPARE(panel1.toolTip(), shown);
+        QVERIFY2(textroom(panel1) >= panel1.fontMetrics().horizontalAdvance(shown),
+                 qPrintable(QString("%1 px for %2 px").arg(textroom(panel1)).arg(panel1.fontMetrics().horizontalAdvance(shown))));
+        // The language command writes the panel anew; a name longer than the panel is
+        // read whole in the tooltip.
+        initdata->database = "mirevolanta_workshop_archive_2026";
+        Mainform->changeinterface(language);
+        QCOMPARE(panel1.text(), msgtext(145, language) + "mirevolanta_workshop_archive_2026");
+        QCOMPARE(panel1.toolTip(), panel1.text());
     }
 
     void checkcommands()

@@ -1,8 +1,9 @@
 // The family's states: the command buttons and group after each gesture, the
 // navigator's buttons by the rights, the engine report and what it means for record
-// and cancel, and the close rule.
+// and cancel, the close rule, and grid captions that are never cut.
 
 #include "colourmemo.h"
+#include "headerroom.h"
 #include "msgcatalog.h"
 #include "owners.h"
 #include "panelstatusbar.h"
@@ -71,6 +72,8 @@ private slots:
     void myisamwritesatonce();
     void closewithchangespending_data();
     void closewithchangespending();
+    void headersuncut_data();
+    void headersuncut();
 };
 
 // After the gestures: the command buttons enabled, the group, pending. With changes
@@ -288,6 +291,32 @@ void TestReferenceForm::closewithchangespending()
     QCOMPARE(fixture.count("owners", "First_name = 'Ann'"), 0);
     QVERIFY(fixture.module->execinsertowner(TMySQLSyntax::insertowner({"Kept", "Lee", "", "", "", "", "", "1", ""})));
     QCOMPARE(fixture.count("owners", "First_name = 'Kept'"), 1);
+}
+
+// Every column of the grid at least as wide as its header needs, in each language, when
+// the window opens and after it opens its table anew.
+void TestReferenceForm::headersuncut_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("language");
+    for (const char *table : {"owners", "testers", "protocols", "cameras"})
+        for (const char *language : {"fr", "en", "de"})
+            QTest::addRow("%s %s", table, language) << 57 << table << language;
+}
+
+void TestReferenceForm::headersuncut()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, language);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    fixture.settings.language = language;
+    TReferenceform &window = fixture.open(table);
+    QCOMPARE(fixture.button("btnfermer")->text(), msgtext(10, language));
+    QCOMPARE(cutheaders(*fixture.grid()), QStringList());
+    window.commandsafterbtn(0);
+    QCOMPARE(cutheaders(*fixture.grid()), QStringList());
 }
 
 QTEST_MAIN(TestReferenceForm)

@@ -1,10 +1,11 @@
 // The tests list on the sandbox: its opening over the tables as they are found, the
 // settings' device and tester preselected, the row's field check, the matching request
 // and the results button, whose protocol window gets the test's data and filters and
-// gives back its result string and score.
+// gives back its result string and score; the grid's captions are never cut.
 
 #include "mainsettings.h"
 #include "clock.h"
+#include "headerroom.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "protocolforms.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 using mv::NavigatorButton;
@@ -50,6 +52,8 @@ private slots:
     void timerfollowsnow();
     void closerefusedwhilepending_data() { addmoderows(); }
     void closerefusedwhilepending();
+    void headersuncut_data();
+    void headersuncut();
 };
 
 namespace {
@@ -466,6 +470,30 @@ void TestTestsform::closerefusedwhilepending()
     QVERIFY(!window.isVisible());
     QCOMPARE(currenttestresult, nullptr);
     QCOMPARE(testinfo, nullptr);
+}
+
+// Every column of the grid at least as wide as its header needs, in each language, when
+// the window opens and after it opens the tests anew.
+void TestTestsform::headersuncut_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"fr", "en", "de"})
+        QTest::addRow("%s", language) << 57 << language;
+}
+
+void TestTestsform::headersuncut()
+{
+    QFETCH(QString, language);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    currentlanguage = language;
+    Ttestform &window = fixture.open();
+    QCOMPARE(fixture.button("btnfermer")->text(), msgtext(10, language));
+    const auto &grid = *window.findChild<QTableView *>("dbgtests");
+    QCOMPARE(cutheaders(grid), QStringList());
+    window.commandsafterbtn(0);
+    QCOMPARE(cutheaders(grid), QStringList());
 }
 
 QTEST_MAIN(TestTestsform)

@@ -1,5 +1,7 @@
 #include "datalink.h"
 
+#include "headerwidths.h"
+
 #include <QDataWidgetMapper>
 #include <QItemSelectionModel>
 #include <QMetaProperty>
@@ -22,10 +24,12 @@ void DataLink::addgrid(QTableView *grid, const QList<GridColumn> &columns)
     bindgrid(grid, new DbGridColumns(datasource, columns, grid));
 }
 
-// The grid's rows are the data source's rows, whatever columns it shows.
+// The grid's rows are the data source's rows, whatever columns it shows; no caption of
+// its columns is cut.
 void DataLink::bindgrid(QTableView *grid, QAbstractItemModel *model)
 {
     grid->setModel(model);
+    keepwidetoheaders(*grid);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

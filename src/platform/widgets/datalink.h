@@ -1,7 +1,8 @@
 #pragma once
 // Binds a window's grids and edits to one data source: the edits show the
 // fields of the query's current row, the grids show all rows with the current
-// one selected, and a click in a grid moves the query's cursor. What is typed
+// one selected, each column at least as wide as its header, and a click in a grid
+// moves the query's cursor. What is typed
 // into a grid cell or an edit becomes a pending change of the query (written by
 // its applyupdates, dropped by its cancelupdates).
 //

@@ -25,7 +25,12 @@ PanelStatusBar::PanelStatusBar(const QList<int> &widths, QWidget *parent) : QSta
 
 QString PanelStatusBar::paneltext(int panel) const { return panels.at(panel)->text(); }
 
-void PanelStatusBar::setpaneltext(int panel, const QString &text) { panels.at(panel)->setText(text); }
+// A text longer than its panel is cut there; its tooltip shows it whole.
+void PanelStatusBar::setpaneltext(int panel, const QString &text)
+{
+    panels.at(panel)->setText(text);
+    panels.at(panel)->setToolTip(text);
+}
 
 int PanelStatusBar::panelwidth(int panel) const { return panels.at(panel)->width(); }
 

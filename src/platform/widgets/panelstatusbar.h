@@ -1,6 +1,7 @@
 #pragma once
 // A status bar of a fixed number of text panels, each of its own width, left to right.
-// The panels are labels named "panel0", "panel1", ...
+// The panels are labels named "panel0", "panel1", ...; each shows its whole text as its
+// tooltip.
 
 #include <QList>
 #include <QStatusBar>

@@ -63,25 +63,10 @@ void BM_OpenWithCache(benchmark::State &state)
 }
 BENCHMARK(BM_OpenWithCache)->Arg(64000)->Arg(1024 * 1024 / 3)->Unit(benchmark::kMillisecond);
 
-void BM_ListCache(benchmark::State &state)
-{
-    CacheWindow cache(int(state.range(0)));
-    cache.open();
-    for (auto _ : state) {
-        state.PauseTiming();
-        cache.window->btnclearClick();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        cache.window->btnlistClick();
-        QApplication::processEvents();
-    }
-    state.counters["hosts"] = double(state.range(0));
-}
-BENCHMARK(BM_ListCache)->Arg(64000)->Arg(1024 * 1024 / 3)->Unit(benchmark::kMillisecond);
-
-// The listing, then the view moved to the last line at once, which lays out every line
-// (left alone, the view lays them out while the program waits for the user).
-void BM_ListCacheToLastLine(benchmark::State &state)
+// The memo cleared (not timed), then listed, each time; then the view moved to the last
+// line at once when asked, which lays out every line (left alone, the view lays them
+// out while the program waits for the user).
+void listcache(benchmark::State &state, bool tolastline)
 {
     CacheWindow cache(int(state.range(0)));
     cache.open();
@@ -92,12 +77,19 @@ void BM_ListCacheToLastLine(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
         cache.window->btnlistClick();
-        memo->moveCursor(QTextCursor::End);
-        memo->ensureCursorVisible();
+        if (tolastline) {
+            memo->moveCursor(QTextCursor::End);
+            memo->ensureCursorVisible();
+        }
         QApplication::processEvents();
     }
     state.counters["hosts"] = double(state.range(0));
 }
+
+void BM_ListCache(benchmark::State &state) { listcache(state, false); }
+BENCHMARK(BM_ListCache)->Arg(64000)->Arg(1024 * 1024 / 3)->Unit(benchmark::kMillisecond);
+
+void BM_ListCacheToLastLine(benchmark::State &state) { listcache(state, true); }
 BENCHMARK(BM_ListCacheToLastLine)->Arg(64000)->Arg(1024 * 1024 / 3)->Unit(benchmark::kMillisecond);
 
 } // namespace

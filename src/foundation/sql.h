@@ -143,6 +143,9 @@ public:
     static SqlStatement selectcolumnsize(const QString &table, const QString &column,
                                          const QString &schema);
     static SqlStatement countcolumns(const QString &table, const QString &schema);
+    // Whether the database is seen (dbfound 0 or 1) and how many of the program's five
+    // tables it holds (tablesfound).
+    static SqlStatement countprogramtables(const QString &schema);
     // A selection of every column of the table that reads no row.
     static SqlStatement selectnorows(const QString &table);
 
@@ -239,6 +242,8 @@ public:
     // is not plain adds writing mysql.db and the grant option.
     static SqlStatement grantmysqltable(const QString &user, int kind, bool plain, const SqlEscape &escape);
     static int dropuserstatements(const QString &user, const SqlEscape &escape, SqlStatements &list);
+    // Undoes a creation that failed half-way.
+    static SqlStatement dropuserifexists(const QString &user, const SqlEscape &escape);
     static SqlStatement renameuser(const QString &oldname, const QString &newname, const SqlEscape &escape);
 };
 

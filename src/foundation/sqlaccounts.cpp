@@ -78,6 +78,11 @@ int TMySQLSyntax::dropuserstatements(const QString &user, const SqlEscape &escap
     return int(list.size());
 }
 
+SqlStatement TMySQLSyntax::dropuserifexists(const QString &user, const SqlEscape &escape)
+{
+    return {QStringLiteral("DROP USER IF EXISTS %1").arg(account(user, escape)), {}};
+}
+
 SqlStatement TMySQLSyntax::renameuser(const QString &oldname, const QString &newname, const SqlEscape &escape)
 {
     return {QStringLiteral("RENAME USER %1 TO %2").arg(account(oldname, escape), account(newname, escape)), {}};

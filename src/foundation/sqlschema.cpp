@@ -236,3 +236,12 @@ SqlStatement TMySQLSyntax::countcolumns(const QString &table, const QString &sch
                            " WHERE table_schema = ? AND table_name = ?"),
             {schema, table}};
 }
+
+SqlStatement TMySQLSyntax::countprogramtables(const QString &schema)
+{
+    return {QStringLiteral("SELECT (SELECT count(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?)"
+                           " AS dbfound, (SELECT count(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"
+                           " AND TABLE_NAME IN (?, ?, ?, ?, ?)) AS tablesfound"),
+            {schema, schema, QStringLiteral("owners"), QStringLiteral("testers"), QStringLiteral("cameras"),
+             QStringLiteral("tests"), QStringLiteral("protocols")}};
+}

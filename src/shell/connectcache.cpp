@@ -1,10 +1,18 @@
 #include "connectcache.h"
 
 #include "errors.h"
+#include "regularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,7 +23,9 @@ QStringList entries(const QByteArray &bytes)
     while (open >= 0) {
         const qsizetype close = bytes.indexOf('}', open + 1);
         const qsizetype end = close < 0 ? bytes.size() : close;
-        hosts << QString::fromUtf8(bytes.mid(open + 1, end - open - 1));
+        const QString host = QString::fromUtf8(bytes.mid(open + 1, end - open - 1));
+        if (host.size() <= hostlengthlimit)
+            hosts << host;
         if (close < 0)
             break;
         open = bytes.indexOf('{', close + 1);
@@ -23,24 +33,32 @@ QStringList entries(const QByteArray &bytes)
     return hosts;
 }
 
+[[noreturn]] void writefailed(const QString &path, const QString &reason)
+{
+    throw EInOutError(path + QStringLiteral(" : ") + reason);
+}
+
+// A new file takes the permissions any file made here would have.
+void setusualpermissions(QTemporaryFile &file)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(file.handle(), 0666 & ~mask);
+}
+
 } // namespace
 
 QStringList readhostcache(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    const mv::RegularFileRead file = mv::readregularfile(path, hostcachelimit);
+    if (!file.ok() || file.content.count('{') != file.content.count('}'))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.count('{') != bytes.count('}'))
-        return {};
-    return entries(bytes);
+    return entries(file.content);
 }
 
 bool cacheablehost(const QString &host)
 {
-    return !host.contains(QLatin1Char('{')) && !host.contains(QLatin1Char('}'));
+    return host.size() <= hostlengthlimit && !host.contains(QLatin1Char('{')) && !host.contains(QLatin1Char('}'));
 }
 
 QByteArray hostcachebytes(const QStringList &hosts)
@@ -51,9 +69,19 @@ QByteArray hostcachebytes(const QStringList &hosts)
     return bytes;
 }
 
+// Written beside the file and renamed onto its name, which replaces whatever the name
+// was (a symbolic link included) and never writes into what a link names.
 void writehostcache(const QString &path, const QStringList &hosts)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(hostcachebytes(hosts)) < 0 || !file.commit())
-        throw EInOutError(path + QStringLiteral(" : ") + file.errorString());
+    QTemporaryFile file(QFileInfo(path).absoluteDir().filePath(QStringLiteral("connect.buf.XXXXXX")));
+    if (!file.open())
+        writefailed(path, file.errorString());
+    setusualpermissions(file);
+    const QByteArray bytes = hostcachebytes(hosts);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        writefailed(path, file.errorString());
+    if (::fsync(file.handle()) != 0
+        || std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        writefailed(path, QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);
 }

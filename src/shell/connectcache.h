@@ -8,19 +8,26 @@
 #include <QStringList>
 
 inline const QString hostcachefile = QStringLiteral("connect.buf");
+// The longest host name: longer is never cached, offered, listed or saved.
+inline constexpr qsizetype hostlengthlimit = 255;
+// A larger file is no cache of ours and is ignored.
+inline constexpr qint64 hostcachelimit = 1024 * 1024;
 
-// The hosts of the file. A missing or unreadable file, or one whose counts of "{" and
-// "}" differ, gives no host. A "{" starts an entry, which runs to the next "}" or to
-// the end of the file; bytes outside entries are skipped.
+// The hosts of the file. A missing file, one that is not a regular file (a symbolic
+// link to one is fine), one larger than the limit, or one whose counts of "{" and "}"
+// differ, gives no host. A "{" starts an entry, which runs to the next "}" or to the
+// end of the file; bytes outside entries are skipped, and so are entries longer than
+// a host can be.
 QStringList readhostcache(const QString &path);
 
-// A host the file can hold: a brace in it would unbalance the file, which the next
-// reading would then ignore whole.
+// A host the file can hold: at most hostlengthlimit characters, and no brace, which
+// would unbalance the file, which the next reading would then ignore whole.
 bool cacheablehost(const QString &host);
 
 // The file's bytes for the hosts.
 QByteArray hostcachebytes(const QStringList &hosts);
 
-// Rewrites the file with the hosts; a failed write leaves the old file whole and
-// raises EInOutError.
+// Rewrites the file with the hosts: a new file takes the name, so a symbolic link
+// there is replaced and its target left alone. A failed write leaves the old file
+// whole and raises EInOutError.
 void writehostcache(const QString &path, const QStringList &hosts);

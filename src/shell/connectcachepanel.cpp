@@ -5,6 +5,7 @@
 
 #include "colourmemo.h"
 #include "connectcache.h"
+#include "msgcatalog.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -22,18 +23,17 @@ void Tconnectionform::bincacheinsert()
 
 void Tconnectionform::bincacheextract() { bincache = readhostcache(hostcachefile); }
 
-// A line with a brace is refused and the file stays as it was. The saved lines are the
-// cache from now on, so the next host added keeps them.
+// A line with a brace, or longer than a host can be, is refused and the file stays as
+// it was. The saved lines are the cache from now on, so the next host added keeps them.
 void Tconnectionform::bincachereform()
 {
-    QStringList lines;
-    for (int line = 0; line < RichMemo1->linecount(); ++line)
-        lines << RichMemo1->linetext(line);
+    const QStringList lines = RichMemo1->lines();
     for (int line = 0; line < lines.size(); ++line) {
         if (!cacheablehost(lines[line])) {
-            ShowColorString(QStringLiteral("cache not saved : a host may not hold \"{\" or \"}\" : line ")
-                                + QString::number(line + 1),
-                            linered);
+            const QString refusal = lines[line].size() > hostlengthlimit
+                                        ? msgtext(1396)
+                                        : QStringLiteral("cache not saved : a host may not hold \"{\" or \"}\" : line ");
+            ShowColorString(refusal + QString::number(line + 1), linered);
             return;
         }
     }
@@ -50,8 +50,7 @@ void Tconnectionform::btnclearClick()
 void Tconnectionform::btnlistClick()
 {
     bincacheextract();
-    for (const QString &host : bincache)
-        RichMemo1->addline(host);
+    RichMemo1->addlines(bincache);
     btnsave->setEnabled(true);
 }
 

@@ -1,6 +1,21 @@
 #include "creasqluserchecks.h"
 
+#include "dialogs.h"
 #include "grantrequestchecks.h"
+#include "msgcatalog.h"
+
+#include <algorithm>
+
+namespace {
+
+// The server's account tables hold only the Basic Multilingual Plane: anything beyond
+// would be stored as "?", another name than the one typed.
+bool beyondaccounttables(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar unit) { return unit.isSurrogate(); });
+}
+
+} // namespace
 
 QString creahostof(const QString &name)
 {
@@ -21,6 +36,10 @@ QString generalizedbname(const QString &name)
 
 bool creainputsaccepted(const QString &name, const QString &host, const QString &role, const QString &database)
 {
+    if (creamode != QLatin1String("revmvx") && (beyondaccounttables(name) || beyondaccounttables(host))) {
+        mv::showmessage(msgtext(1395));
+        return false;
+    }
     const TGrantInputs inputs{QString(), name, host, database, QStringLiteral("*")};
     TGrantInputs checked;
     const QString kind = role.toUpper();

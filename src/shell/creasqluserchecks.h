@@ -20,5 +20,6 @@ QString creahostof(const QString &name);
 QString generalizedbname(const QString &name);
 // The validation of OK by the role (any case): ADMIN checks user, host and database,
 // USER also the database as a plain name; anything else the user. True when every
-// input it must pass came through unchanged.
+// input it must pass came through unchanged. Before any of that, a name or host the
+// server's account tables cannot hold is refused (message 1395), except for a revoke.
 bool creainputsaccepted(const QString &name, const QString &host, const QString &role, const QString &database);

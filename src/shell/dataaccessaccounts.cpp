@@ -38,17 +38,67 @@ bool execall(TDataModule1 &module, const SqlStatements &statements, qsizetype fr
     return true;
 }
 
-// Statement 1 replaces the account where the server can, statement 2 (its failure
-// ignored) keeps an existing one elsewhere; then the grants.
-bool runcreation(TDataModule1 &module, const SqlStatements &statements)
+// "user"@"host", as the messages name an account.
+QString quotedaccount(const QString &user, const QString &host)
 {
-    if (serverkind(module) == 0) {
+    return QLatin1Char('"') + user + QStringLiteral("\"@\"") + host + QLatin1Char('"');
+}
+
+enum class TAccountBefore { missing, existing, unknown };
+
+// The name as it stands: an "@" in it is part of the name.
+TAccountBefore accountbefore(TDataModule1 &module, const QString &user)
+{
+    if (!openquiet(module, TMySQLSyntax::selectuserpriv(user, QStringLiteral("%"), 0)))
+        return TAccountBefore::unknown;
+    return integervalue(module.ZQueryspecial->field(0)) > 0 ? TAccountBefore::existing : TAccountBefore::missing;
+}
+
+// The user's grants can be made on db; otherwise the note says why (it is not seen, or
+// lacks a table), unless the look-up itself failed.
+bool databaseready(TDataModule1 &module, const QString &db, QString &note)
+{
+    if (!openquiet(module, TMySQLSyntax::countprogramtables(db)))
+        return false;
+    if (integervalue(module.ZQueryspecial->fieldbyname(QStringLiteral("dbfound"))) == 0)
+        note = msgtext(1390) + db;
+    else if (integervalue(module.ZQueryspecial->fieldbyname(QStringLiteral("tablesfound"))) < 5)
+        note = msgtext(1391) + db;
+    return note.isEmpty();
+}
+
+// After a failed grant: an account this command made is dropped again; one it
+// replaced stays, without its grants; one it may have made and cannot drop is named.
+QString undocreation(TDataModule1 &module, const QString &user, const SqlStatement &drop, TAccountBefore before,
+                     bool replaced)
+{
+    const QString named = quotedaccount(user, QStringLiteral("%"));
+    if (before == TAccountBefore::existing)
+        return replaced ? msgtext(1393) + named : QString();
+    if (before == TAccountBefore::missing && execquiet(module, drop))
+        return msgtext(1392) + named;
+    return msgtext(1394) + named;
+}
+
+// Statement 1 replaces the account where the server can, statement 2 (its failure
+// ignored) keeps an existing one elsewhere; then the grants. A failure after the
+// account was made or replaced is undone as far as it can be; the drop is escaped
+// before anything runs, so that it needs nothing more of the connection.
+bool runcreation(TDataModule1 &module, const QString &user, const SqlStatements &statements, QString &note)
+{
+    const SqlStatement drop = TMySQLSyntax::dropuserifexists(user, moduleescape(module));
+    const TAccountBefore before = accountbefore(module, user);
+    const bool replacing = serverkind(module) == 0;
+    if (replacing) {
         if (!execquiet(module, statements[0]))
             return false;
     } else {
         execquiet(module, statements[1]);
     }
-    return execall(module, statements, 2);
+    if (execall(module, statements, 2))
+        return true;
+    note = undocreation(module, user, drop, before, replacing);
+    return false;
 }
 
 } // namespace
@@ -78,21 +128,26 @@ int hosttableexists(TDataModule1 &module)
     return integervalue(module.ZQueryspecial->fieldbyname(QStringLiteral("isexists"))) == 1 ? 1 : 0;
 }
 
-bool createuseraccount(TDataModule1 &module, const QString &user, const QString &password, const QString &db)
+bool createuseraccount(TDataModule1 &module, const QString &user, const QString &password, const QString &db,
+                       QString &note)
 {
+    note.clear();
     return escapedcommand([&] {
+        if (!databaseready(module, db, note))
+            return false;
         SqlStatements statements;
         TMySQLSyntax::createuserstatements(user, password, db, moduleescape(module), statements);
-        return runcreation(module, statements);
+        return runcreation(module, user, statements, note);
     });
 }
 
-bool createadminaccount(TDataModule1 &module, const QString &user, const QString &password)
+bool createadminaccount(TDataModule1 &module, const QString &user, const QString &password, QString &note)
 {
+    note.clear();
     return escapedcommand([&] {
         SqlStatements statements;
         TMySQLSyntax::createadminstatements(user, password, moduleescape(module), statements);
-        return runcreation(module, statements);
+        return runcreation(module, user, statements, note);
     });
 }
 
@@ -134,7 +189,7 @@ int userexists(TDataModule1 &module, const QString &account)
     QString user;
     QString host;
     const SqlStatement count = TMySQLSyntax::countuserhost(account, user, host);
-    const QString quoted = QLatin1Char('"') + user + QStringLiteral("\"@\"") + host + QLatin1Char('"');
+    const QString quoted = quotedaccount(user, host);
     const mv::DialogButton answer =
         mv::dialogs().question(msgtext(1340) + QStringLiteral(" : ") + quoted,
                                {mv::DialogButton::Yes, mv::DialogButton::No, mv::DialogButton::Cancel});

@@ -18,11 +18,16 @@ int serverkind(TDataModule1 &module);
 int hosttableexists(TDataModule1 &module);
 
 // The account with the password and the user's grants on the five tables of db; on a
-// kind 0 server an existing account is replaced. False at the first failing statement.
-bool createuseraccount(TDataModule1 &module, const QString &user, const QString &password, const QString &db);
+// kind 0 server an existing account is replaced. Refused before any statement when db
+// is not seen or lacks one of the five tables. False at the first failing statement;
+// an account the command made is then dropped again. Note: what to tell after the
+// failure (the reason, or what became of the account); empty otherwise.
+bool createuseraccount(TDataModule1 &module, const QString &user, const QString &password, const QString &db,
+                       QString &note);
 // The account with the password, select and create user everywhere, and the
 // administrator's rights, with grant option, on every database like "%mirevolanta%".
-bool createadminaccount(TDataModule1 &module, const QString &user, const QString &password);
+// A failure is undone and noted as for a user account.
+bool createadminaccount(TDataModule1 &module, const QString &user, const QString &password, QString &note);
 // Select on mysql.user, mysql.db, mysql.host (when it exists) and mysql.tables_priv;
 // not plain: also writing mysql.db, and the grant option. Count: the grants made;
 // true when more than two were.

@@ -38,6 +38,15 @@ auto forgetpassword()
 
 void reportdone(bool succeeded) { mv::showmessage(msgtext(succeeded ? 1328 : 1329)); }
 
+// A failed creation tells, below message 1329, why or what became of the account.
+void reportcreation(bool succeeded, const QString &note)
+{
+    if (succeeded || note.isEmpty())
+        reportdone(succeeded);
+    else
+        mv::showmessage(msgtext(1329) + linebreak + note);
+}
+
 void reportgrants(bool succeeded, int count, bool userrole)
 {
     if (succeeded)
@@ -67,7 +76,9 @@ void TMainform::mnugrantusermirevolantaprivsClick()
         mv::showmessage(msgtext(1327));
         return;
     }
-    reportdone(createuseraccount(*DataModule1, creaname, creapassword, creadatabase));
+    QString note;
+    const bool succeeded = createuseraccount(*DataModule1, creaname, creapassword, creadatabase, note);
+    reportcreation(succeeded, note);
 }
 
 void TMainform::mnugrantadminmirevolantaprivsClick()
@@ -80,7 +91,9 @@ void TMainform::mnugrantadminmirevolantaprivsClick()
         mv::showmessage(msgtext(1327));
         return;
     }
-    reportdone(createadminaccount(*DataModule1, creaname, creapassword));
+    QString note;
+    const bool succeeded = createadminaccount(*DataModule1, creaname, creapassword, note);
+    reportcreation(succeeded, note);
 }
 
 // The window comes back until the role is user or admin (any case).

@@ -209,6 +209,12 @@ void TProtocolform<Kind>::preparetestshow(const QString &resultstring,
     const bool fromtestrecord = this->testsource != 0 && testinfo;
     restorinfo->setowner(fromtestrecord ? testinfo->getowner() : this->gettestdata(6));
     restorinfo->setserial(fromtestrecord ? testinfo->getserial() : this->gettestdata(7));
+    // The test being entered has the same camera: a unit made new (found none, or
+    // "new test") reports its owner and serial too.
+    if (testinfo) {
+        testinfo->setowner(restorinfo->getowner());
+        testinfo->setserial(restorinfo->getserial());
+    }
     if (this->resultstringloaded && sqliteinuse)
         searchstoredunits(search);
 }

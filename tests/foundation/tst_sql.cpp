@@ -109,6 +109,7 @@ private slots:
         QTest::newRow("altertableengine") << TMySQLSyntax::altertableengine(TMysqlTable::tests, TTableEngine::innodb);
         QTest::newRow("selectcolumnsize") << TMySQLSyntax::selectcolumnsize("t", "c", "s");
         QTest::newRow("countcolumns") << TMySQLSyntax::countcolumns("t", "s");
+        QTest::newRow("countprogramtables") << TMySQLSyntax::countprogramtables("s");
         QTest::newRow("selectownername") << TMySQLSyntax::selectownername(1);
         QTest::newRow("insertowner") << TMySQLSyntax::insertowner({});
         QTest::newRow("updateowner") << TMySQLSyntax::updateowner(1, {});

@@ -1,6 +1,7 @@
 // Report templates read strictly: every fault gives its kind and a message, never
 // a crash; a good file gives its bands, items and colour maps.
 
+#include "blackpng.h"
 #include "placedfile.h"
 #include "reportfixture.h"
 #include "reporttemplateloader.h"
@@ -340,6 +341,39 @@ private slots:
         QVERIFY2(load.ok(), qPrintable(load.message));
         const auto &parsed = std::get<mv::MemoTemplate>(load.reporttemplate->band(mv::BandKind::MasterData).items[0]);
         QCOMPARE(parsed.text, "first line\nsecond  line");
+    }
+
+    // A valid picture whose pixels are beyond Qt's allocation limit is said too large,
+    // with its size; only what is not a picture is not an image.
+    void picturecontents_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("size");     // of the image read; none when refused
+        QTest::addColumn<QString>("reason");  // after the picture's quoted path
+        QTest::newRow("7000 x 7000 PNG") << blackpng(7000, 7000) << QSize()
+                                         << "is too large: 7000 x 7000 pixels take more than the limit of 128 MB"
+                                            " for a picture";
+        QTest::newRow("2000 x 1500 PNG") << blackpng(2000, 1500) << QSize(2000, 1500) << "";
+        QTest::newRow("text named as a picture") << QByteArray("not a picture\n") << QSize() << "is not an image";
+        QTest::newRow("empty file") << QByteArray() << QSize() << "is not an image";
+    }
+    void picturecontents()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, size);
+        QFETCH(QString, reason);
+        const QString picture = writefile("contents.png", content);
+        const QByteArray item = "<picture name=\"logo\" src=\"contents.png\" x=\"0\" y=\"0\" width=\"40\" height=\"10\"/>";
+        const QString path = writefile("contents.lrf", inband(item, "title"));
+        const mv::TemplateLoad load = mv::loadreporttemplate(path);
+        if (reason.isEmpty()) {
+            QVERIFY2(load.ok(), qPrintable(load.message));
+            const auto &parsed = std::get<mv::PictureTemplate>(load.reporttemplate->band(mv::BandKind::Title).items[0]);
+            QCOMPARE(parsed.image.size(), size);
+        } else {
+            QCOMPARE(load.fault, mv::TemplateFault::Invalid);
+            QCOMPARE(load.message, path + ": line 3: <picture>: the picture \"" + picture + "\" " + reason);
+        }
     }
 
     void picturefromfile()

@@ -37,6 +37,14 @@ private slots:
         QTest::newRow("a { inside an entry") << QByteArray("{a{b}}") << QStringList{"a{b"};
         QTest::newRow("UTF-8 host") << QByteArray("{h\xc3\xb4te.example}{10.0.0.7}")
                                     << QStringList{"h\u00f4te.example", "10.0.0.7"};
+        QTest::newRow("entries longer than a host skipped")
+            << "{" + QByteArray(256, 'h') + "}{a}{" + QByteArray(255, 'h') + "}{" + QByteArray(300000, 'h') + "}"
+            << QStringList{"a", QString(255, 'h')};
+        QTest::newRow("255 characters of two bytes")
+            << "{" + QString(255, QChar(0xf4)).toUtf8() + "}" << QStringList{QString(255, QChar(0xf4))};
+        QTest::newRow("1 MiB: read") << QByteArray("{a}").repeated(1024 * 1024 / 3) + " "
+                                     << QStringList(1024 * 1024 / 3, "a");
+        QTest::newRow("just over 1 MiB: ignored") << "{a}" + QByteArray(1024 * 1024 - 2, ' ') << QStringList{};
     }
     void reading()
     {
@@ -79,6 +87,8 @@ private slots:
         QTest::newRow("empty") << "" << true;
         QTest::newRow("closing brace") << "db}1" << false;
         QTest::newRow("opening brace") << "{db" << false;
+        QTest::newRow("255 characters") << QString(255, 'h') << true;
+        QTest::newRow("256 characters") << QString(256, 'h') << false;
     }
     void braces()
     {

@@ -7,11 +7,15 @@
 #include "connect.h"
 #include "connectionformfixture.h"
 #include "msgcatalog.h"
+#include "watchdog.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +35,9 @@ bool enabled(const ConnectionFormFixture &fixture, const QString &name)
 {
     return fixture.control<QWidget>(name)->isEnabled();
 }
+
+const QString longhost = QString(256, QLatin1Char('h'));
+const QString longesthost = QString(255, QLatin1Char('h'));
 
 } // namespace
 
@@ -107,6 +114,78 @@ private slots:
         QVERIFY2(messages[0].startsWith("EInOutError : "), qPrintable(messages[0]));
         QCOMPARE(fixture.lines(), QStringList());
         QVERIFY(!enabled(fixture, "Panel4"));
+    }
+
+    // The cache written through a link would overwrite the file it names: the link is
+    // replaced by a cache of the run folder's own.
+    void linkreplaced()
+    {
+        QTemporaryDir outside;
+        const QString target = outside.filePath("precious.txt");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("precious data\n") > 0);
+        file.close();
+        ConnectionFormFixture fixture;
+        QVERIFY(QFile::link(target, fixture.main.path("connect.buf")));
+        fixture.open();
+        tryhost(fixture, "db.example");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("precious data\n"));
+        const QFileInfo cache(fixture.main.path("connect.buf"));
+        QVERIFY(!cache.isSymLink());
+        QVERIFY(cache.isFile());
+        QCOMPARE(fixture.main.filecontent("connect.buf"), QByteArray("{db.example}"));
+        QCOMPARE(QDir(fixture.main.path(".")).entryList({"connect.buf*"}, QDir::Files | QDir::System),
+                 QStringList{"connect.buf"});
+    }
+
+    // Nothing in the cache's place that is no cache of ours is read, and none makes the
+    // window wait: neither its opening nor the listing.
+    void oddfilesignored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a file of 2 MiB") << "large";
+    }
+    void oddfilesignored()
+    {
+        QFETCH(QString, kind);
+        ConnectionFormFixture fixture;
+        const QString path = fixture.main.path("connect.buf");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            fixture.main.writefile("connect.buf", QByteArray("{db.example}").repeated(2 * 1024 * 1024 / 12));
+        const Watchdog watchdog("the connection window on " + kind);
+        fixture.open();
+        QCOMPARE(fixture.items("cbbhosts"), (QStringList{"127.0.0.1", "localhost"}));
+        tryhost(fixture, "localhost");
+        fixture.button("btnclear")->click();
+        fixture.button("btnlist")->click();
+        QCOMPARE(memo(fixture).linecount(), 0);
+    }
+
+    // A host is at most 255 characters: a longer one is never offered, cached, listed
+    // or saved.
+    void hostlengthlimited()
+    {
+        ConnectionFormFixture fixture;
+        const QByteArray before = "{" + longhost.toUtf8() + "}{" + longesthost.toUtf8() + "}{a}";
+        fixture.main.writefile("connect.buf", before);
+        fixture.open();
+        QCOMPARE(fixture.items("cbbhosts"), (QStringList{"127.0.0.1", "localhost", longesthost, "a"}));
+        tryhost(fixture, longhost);
+        QCOMPARE(fixture.main.filecontent("connect.buf"), before);
+        fixture.button("btnclear")->click();
+        fixture.button("btnlist")->click();
+        QCOMPARE(fixture.lines(), (QStringList{longesthost, "a"}));
+        memo(fixture).setPlainText("a\n" + longhost + "\nc");
+        fixture.button("btnsave")->click();
+        QCOMPARE(fixture.main.filecontent("connect.buf"), before);
+        QCOMPARE(fixture.lines().last(), "red " + msgtext(1396) + "2");
     }
 
     // Usable after the first attempt: clear, list, edit the lines, save.

@@ -185,6 +185,46 @@ private slots:
         QCOMPARE(creahost, QString("%"));
     }
 
+    // A name or host beyond the Basic Multilingual Plane, which the account tables would
+    // store as "?", is refused in every request but a revoke; a password may hold one.
+    void beyondaccounttables_data()
+    {
+        const QString camera = QString::fromUtf8("\xF0\x9F\x93\xB7");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("message");  // 0 accepted
+        QTest::newRow("user account") << "grtmvx" << "cam" + camera << "pw" << 1395;
+        QTest::newRow("admin account") << "grtadmvx" << "cam" + camera << "pw" << 1395;
+        QTest::newRow("grant-table access") << "grtmsql" << "cam" + camera << "pw" << 1395;
+        QTest::newRow("host of the name given") << "grtmsql" << "<given>cam@h" + camera << "pw" << 1395;
+        QTest::newRow("rename") << "renusr" << "cam-:-cam" + camera << "" << 1395;
+        QTest::newRow("revoke: looked up, not refused") << "revmvx" << "cam" + camera << "" << 0;
+        QTest::newRow("in the password only") << "grtadmvx" << "cam" << "pw" + camera << 0;
+    }
+    void beyondaccounttables()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, message);
+        ScriptedDialogs dialogs;
+        // The host shown comes from the name the window was given, whatever is typed.
+        const bool given = name.startsWith("<given>");
+        creaname = given ? name.mid(7) : QString();
+        const int result = runwindow(mode, [&](QDialog &form) {
+            if (!given)
+                edit(form, "edtname")->setText(name);
+            else
+                edit(form, "edtname")->setText("cam");
+            if (edit(form, "edtpw")->isEnabled())
+                edit(form, "edtpw")->setText(password);
+            press(form, "btnok");
+        });
+        QCOMPARE(result, message ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QCOMPARE(dialogs.messages(), message ? QStringList{msgtext(message)} : QStringList());
+    }
+
     // A name holding a wildcard is refused in every request.
     void wildcardname()
     {

@@ -172,17 +172,19 @@ private slots:
         QFETCH(bool, nobackslashes);
         CONNECTED_FIXTURE(fixture);
         MadeAccounts made(fixture.scratch);
+        QString note;
         const QString user = made.name(suffix);
         if (nobackslashes) {
             fixture.module->setqueryconnection(5);
             fixture.module->ZQueryspecial->setsql("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')");
             fixture.module->ZQueryspecial->execute();
         }
-        QVERIFY(createuseraccount(*fixture.module, user, password, fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, user, password, fixture.scratch.name(), note));
         QCOMPARE(made.holding(user), QStringList{user + "@%"});
         QVERIFY(canlogin(user, password));
         QVERIFY(!canlogin(user, password + "x"));
         QCOMPARE(grantsof(fixture.scratch, user, fixture.scratch.name()), usergrants);
+        QCOMPARE(note, QString());
         QCOMPARE(fixture.dialogs.messages(), QStringList());
         QVERIFY(canlogin(fixture.settings.user, fixture.settings.password));
     }
@@ -193,34 +195,25 @@ private slots:
     {
         CONNECTED_FIXTURE(fixture);
         MadeAccounts made(fixture.scratch);
+        QString note;
         const QString user = made.name();
-        QVERIFY(createuseraccount(*fixture.module, user, "pw-old-1", fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, user, "pw-old-1", fixture.scratch.name(), note));
         QVERIFY(fixture.scratch.exec(QString("GRANT SELECT ON *.* TO '%1'@'%'").arg(user)));
-        QVERIFY(createuseraccount(*fixture.module, user, "pw-new-2", fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, user, "pw-new-2", fixture.scratch.name(), note));
         QVERIFY(canlogin(user, "pw-new-2"));
         QVERIFY(!canlogin(user, "pw-old-1"));
         QCOMPARE(grantsof(fixture.scratch, user, fixture.scratch.name()), usergrants);
     }
 
-    // The grants fail on missing tables; the account the first statement made is dropped
-    // by the test.
-    void createuserwithouttables_data() { addmoderows(); }
-    void createuserwithouttables()
-    {
-        DATAMODULE_FIXTURE(fixture);
-        QVERIFY(fixture.connect());
-        MadeAccounts made(fixture.scratch);
-        QVERIFY(!createuseraccount(*fixture.module, made.name(), "pw-secret-3", fixture.scratch.name()));
-        QCOMPARE(fixture.dialogs.messages(), QStringList());
-    }
 
     void admin_data() { addmoderows(); }
     void admin()
     {
         CONNECTED_FIXTURE(fixture);
         MadeAccounts made(fixture.scratch);
+        QString note;
         const QString admin = made.name("'adm");
-        QVERIFY(createadminaccount(*fixture.module, admin, "pw-admin-4"));
+        QVERIFY(createadminaccount(*fixture.module, admin, "pw-admin-4", note));
         QCOMPARE(made.holding(admin), QStringList{admin + "@%"});
         QCOMPARE(single(fixture.scratch,
                         "SELECT CONCAT(Select_priv, Create_user_priv, Insert_priv) FROM mysql.user WHERE user = ?",
@@ -231,7 +224,7 @@ private slots:
                         {admin}).toString(), QString("YYYYYYN"));
         QVERIFY(fixture.connectas(admin, "pw-admin-4"));
         const QString user = made.name();
-        QVERIFY(createuseraccount(*fixture.module, user, "pw-user-5", fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, user, "pw-user-5", fixture.scratch.name(), note));
         QVERIFY(canlogin(user, "pw-user-5"));
         QCOMPARE(grantsof(fixture.scratch, user, fixture.scratch.name()), usergrants);
     }
@@ -245,10 +238,66 @@ private slots:
         QVERIFY(grantaccount(plain, fixture.scratch, {}));
         QVERIFY(fixture.connectas(plain.user, plain.password));
         MadeAccounts made(fixture.scratch);
+        QString note;
         const QString user = made.name();
-        QVERIFY(!createuseraccount(*fixture.module, user, "pw-secret-7", fixture.scratch.name()));
-        QVERIFY(!createadminaccount(*fixture.module, user, "pw-secret-7"));
+        QVERIFY(!createuseraccount(*fixture.module, user, "pw-secret-7", fixture.scratch.name(), note));
+        QVERIFY(!createadminaccount(*fixture.module, user, "pw-secret-7", note));
+        QCOMPARE(note, QString());
         QCOMPARE(made.holding(user), QStringList());
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    // Creations that fail, run by an account that may create accounts and read every
+    // table but grants nothing: the server keeps the accounts it had (a replaced one is
+    // named, and so is one the drop could not remove), and the typed password opens no
+    // account it did not open before, beyond those named.
+    void failedcreations_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("admin");   // createadminaccount, else createuseraccount
+        QTest::addColumn<int>("message");  // of the note
+        for (int mode : addmodecolumn()) {
+            QTest::addRow("%d database missing", mode) << mode << "database missing" << false << 1390;
+            QTest::addRow("%d database without the tables", mode) << mode << "no tables" << false << 1391;
+            QTest::addRow("%d no grant option on the database", mode) << mode << "no grant option" << false << 1392;
+            QTest::addRow("%d administrator without grant option", mode) << mode << "no grant option" << true << 1392;
+            QTest::addRow("%d account exists, a grant fails", mode) << mode << "existing" << false << 1393;
+            QTest::addRow("%d the drop cannot run", mode) << mode << "no drop" << false << 1394;
+        }
+    }
+    void failedcreations()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, failure);
+        QFETCH(bool, admin);
+        QFETCH(int, message);
+        REQUIRE_SANDBOX(fixtureserver);
+        DataModuleFixture fixture(fixtureserver, mode, "mirevolanta");
+        if (failure != "no tables")
+            QVERIFY(fixture.createtables());
+        MadeAccounts made(fixture.scratch);
+        const QString user = made.name();
+        if (failure == "existing")
+            QVERIFY(fixture.scratch.exec(QString("CREATE USER '%1'@'%' IDENTIFIED BY 'pw-before-15'").arg(user)));
+        ScratchAccount creator(fixture.scratch, "pw-creator-15");
+        QVERIFY(grantaccount(creator, fixture.scratch, {"SELECT, CREATE USER|*.*"}));
+        // One change an hour: the account is made, then neither a grant nor the drop runs.
+        if (failure == "no drop")
+            QVERIFY(fixture.scratch.exec(
+                QString("GRANT USAGE ON *.* TO '%1'@'%' WITH MAX_UPDATES_PER_HOUR 1").arg(creator.user)));
+        QVERIFY(fixture.connectas(creator.user, creator.password));
+        const QStringList before = made.holding(user);
+        const QString db = fixture.scratch.name() + (failure == "database missing" ? "x" : "");
+        const QString typed = "pw-typed-15";
+        QString note;
+        QVERIFY(admin ? !createadminaccount(*fixture.module, user, typed, note)
+                      : !createuseraccount(*fixture.module, user, typed, db, note));
+        QCOMPARE(note, msgtext(message) + (message <= 1391 ? db : "\"" + user + "\"@\"%\""));
+        const bool left = failure == "no drop";
+        QCOMPARE(made.holding(user), left ? QStringList{user + "@%"} : before);
+        QCOMPARE(canlogin(user, typed), left || failure == "existing");
+        QVERIFY(!canlogin(user, "pw-before-15"));
         QCOMPARE(fixture.dialogs.messages(), QStringList());
     }
 
@@ -271,8 +320,9 @@ private slots:
         QFETCH(QStringList, grants);
         CONNECTED_FIXTURE(fixture);
         MadeAccounts made(fixture.scratch);
+        QString note;
         const QString user = made.name("'g");
-        QVERIFY(createuseraccount(*fixture.module, user, "pw-grant-8", fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, user, "pw-grant-8", fixture.scratch.name(), note));
         int count = -1;
         QVERIFY(grantmysqltables(*fixture.module, user, count, plain));
         QCOMPARE(count, 3);
@@ -294,8 +344,9 @@ private slots:
     {
         CONNECTED_FIXTURE(fixture);
         MadeAccounts made(fixture.scratch);
+        QString note;
         const QString user = made.name("\\r'");
-        QVERIFY(createuseraccount(*fixture.module, user, "pw-revoke-9", fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, user, "pw-revoke-9", fixture.scratch.name(), note));
         QVERIFY(revokeuser(*fixture.module, user));
         QCOMPARE(made.holding(user), QStringList());
         QCOMPARE(single(fixture.scratch, "SELECT count(*) FROM mysql.tables_priv WHERE user = ?", {user}).toInt(), 0);
@@ -311,14 +362,15 @@ private slots:
     {
         CONNECTED_FIXTURE(fixture);
         MadeAccounts made(fixture.scratch);
+        QString note;
         const QString first = made.name("'a");
         const QString second = made.name("'b");
-        QVERIFY(createuseraccount(*fixture.module, first, "pw-first-10", fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, first, "pw-first-10", fixture.scratch.name(), note));
         QVERIFY(renameuser(*fixture.module, first, second));
         QCOMPARE(made.holding(first), QStringList());
         QCOMPARE(made.holding(second), QStringList{second + "@%"});
         QVERIFY(canlogin(second, "pw-first-10"));
-        QVERIFY(createuseraccount(*fixture.module, first, "pw-again-11", fixture.scratch.name()));
+        QVERIFY(createuseraccount(*fixture.module, first, "pw-again-11", fixture.scratch.name(), note));
         QVERIFY(!renameuser(*fixture.module, first, second));
         QCOMPARE(made.holding(first), QStringList{first + "@%"});
         QCOMPARE(made.holding(second), QStringList{second + "@%"});
@@ -379,8 +431,9 @@ private slots:
     {
         DATAMODULE_FIXTURE(fixture);
         int count = -1;
-        QVERIFY(!createuseraccount(*fixture.module, "someone", "pw-secret-14", fixture.scratch.name()));
-        QVERIFY(!createadminaccount(*fixture.module, "someone", "pw-secret-14"));
+        QString note;
+        QVERIFY(!createuseraccount(*fixture.module, "someone", "pw-secret-14", fixture.scratch.name(), note));
+        QVERIFY(!createadminaccount(*fixture.module, "someone", "pw-secret-14", note));
         QVERIFY(!grantmysqltables(*fixture.module, "someone", count, true));
         QCOMPARE(count, 0);
         QVERIFY(!revokeuser(*fixture.module, "someone"));

@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(creapassword, QString());
     }
 
-    // A database the server has not: the grants fail and say so; the password goes.
+    // A database the server has not: refused before any statement, saying why; no
+    // account is left, and the password goes.
     void createfails()
     {
         ACCOUNT_PROGRAM(program);
@@ -150,9 +151,51 @@ private slots:
         ScriptedModal modal;
         modal.then(typeandok({"edtname", name.user, "edtpw", "pw-i21-failed", "edtdatabase", "nomirevolantahere"}));
         trigger("mnugrantusermirevolantaprivs");
-        QCOMPARE(program.messages(), QStringList{msgtext(1329)});
+        QCOMPARE(program.messages(), QStringList{msgtext(1329) + "\n\r" + msgtext(1390) + "nomirevolantahere"});
+        QVERIFY(!program.exists(name.user));
+        QVERIFY(!canlogin(name.user, "pw-i21-failed"));
         QCOMPARE(creapassword, QString());
         verifynopassword(program.texts(), "pw-i21-failed");
+    }
+
+    // A name the account tables cannot hold (stored, it would read "cam?"): the window
+    // refuses it and stays open, and no statement is sent.
+    void namebeyondaccounttables_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("fields");  // edtname before the camera: %1 the new name, %2 an existing one
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("create user") << "mnugrantusermirevolantaprivs" << "%1" << QList<int>{1395, 1327};
+        QTest::newRow("create admin") << "mnugrantadminmirevolantaprivs" << "%1" << QList<int>{1395, 1327};
+        QTest::newRow("grant tables") << "mnugrantmysqlprivs" << "%1" << QList<int>{1395, 1327};
+        QTest::newRow("rename to it") << "mnurenameuser" << "%2-:-%1" << QList<int>{1395};
+    }
+    void namebeyondaccounttables()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, fields);
+        QFETCH(QList<int>, messages);
+        ACCOUNT_PROGRAM(program);
+        ReservedName name(program.scratch);
+        ScratchAccount existing(program.scratch, "pw-i21-existing", ScratchDatabase::plainname("mvi"));
+        ScriptedModal modal;
+        modal.then([&](QDialog &form) {
+            typeinto(form, "edtname", fields.arg(name.user, existing.user));
+            form.findChild<QLineEdit *>("edtname")->insert(QString::fromUtf8("\xF0\x9F\x93\xB7"));
+            if (form.findChild<QLineEdit *>("edtpw")->isEnabled())
+                typeinto(form, "edtpw", "pw-i21-camera");
+            press(form, "btnok");
+        });
+        trigger(item);
+        QStringList texts;
+        for (int number : messages)
+            texts << msgtext(number);
+        QCOMPARE(program.messages(), texts);
+        QCOMPARE(modal.leftopen, 1);
+        QVERIFY(program.program.dialogs.questions.isEmpty());
+        QVERIFY(!program.exists(name.user + "?"));
+        QVERIFY(program.exists(existing.user));
+        QVERIFY(!canlogin(name.user + "?", "pw-i21-camera"));
     }
 
     // The administrators' pattern is accepted also after a table request of the

@@ -3,8 +3,9 @@
 // database, the toggle, close), Database > Tests with Data, a protocol 7 test measured
 // in its window (one alert, one problem), recorded into the local store, its result
 // string built and written back into the test by Edit record and record. Reopened, the
-// results form of that test finds its unit. Each modal window gets one scripted step,
-// in the order the windows open.
+// results form of that test finds its unit. The reports of such tests, saved as PDFs
+// and read back, name the camera's owner and serial. Each modal window gets one
+// scripted step, in the order the windows open.
 
 #include "clock.h"
 #include "mainform.h"
@@ -14,8 +15,11 @@
 #include "measuredunits.h"
 #include "programtables.h"
 #include "protocolforms.h"
+#include "reportfixture.h"
+#include "reportpreview.h"
 #include "scratchdatabase.h"
 #include "scriptedmodal.h"
+#include "temporaryhome.h"
 #include "testsformresult.h"
 #include "typedkeys.h"
 #include "utilities.h"
@@ -23,11 +27,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -86,6 +92,54 @@ ScriptedModal::Step connection(const SandboxAccount &server, const QString &data
     };
 }
 
+// The program started on the shipped files in the version mode, connected to the
+// database through Database > Connection parameters.
+bool startconnected(MainWindowFixture &fixture, ScriptedModal &modal, const SandboxAccount &server,
+                    const QString &database, const QString &version)
+{
+    if (!fixture.placeshippedfiles())
+        return false;
+    QByteArray settings = fixture.filecontent("mirevolanta.ini");
+    settings.replace("version=5.7", "version=" + version.toUtf8());
+    fixture.writefile("mirevolanta.ini", settings);
+    fixture.start();
+    modal.then(connection(server, database));
+    Mainform->menuitem("mnuconnectionparams")->trigger();
+    return true;
+}
+
+// The report of the window saved as a PDF through its preview; the PDF's text.
+QString savedreport(ScriptedModal &modal, TForminterface &window, const QString &path)
+{
+    modal.then([](QDialog &preview) {
+        if (auto *shown = qobject_cast<mv::ReportPreview *>(&preview))
+            shown->savepdf();
+    });
+    modal.then([path](QDialog &save) {
+        save.findChild<QLineEdit *>()->clear();
+        static_cast<QFileDialog &>(save).selectFile(path);
+        save.setResult(QDialog::Accepted);
+        save.hide();
+    });
+    if (!window.btnreport->isEnabled())
+        return QStringLiteral("<report button disabled>");
+    QTest::mouseClick(window.btnreport, Qt::LeftButton);
+    return runtool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+// A line of the report's text starts with the label and then the value (blanks
+// squeezed; the other column may follow).
+bool reportshows(const QString &text, const QString &label, const QString &value)
+{
+    const QString start = label + u' ' + value;
+    for (const QString &line : text.split(u'\n')) {
+        const QString squeezed = line.simplified();
+        if (squeezed == start || squeezed.startsWith(start + u' '))
+            return true;
+    }
+    return false;
+}
+
 struct Measured {
     QStringList testdata;  // what the protocol window got, items 1 .. 7
     int unit = 0;
@@ -118,15 +172,8 @@ private slots:
         mv::setfixedclock(moment);
         const auto unfix = qScopeGuard([] { mv::clearfixedclock(); });
         MainWindowFixture fixture;
-        QVERIFY(fixture.placeshippedfiles());
-        QByteArray settings = fixture.filecontent("mirevolanta.ini");
-        settings.replace("version=5.7", "version=" + version.toUtf8());
-        fixture.writefile("mirevolanta.ini", settings);
-        fixture.start();
-
         ScriptedModal modal;
-        modal.then(connection(server, scratch.name()));
-        Mainform->menuitem("mnuconnectionparams")->trigger();
+        QVERIFY(startconnected(fixture, modal, server, scratch.name(), version));
         QCOMPARE(modal.shown, 1);
         QVERIFY(Mainform->menuitem("mnutests")->isEnabled());
 
@@ -205,6 +252,85 @@ private slots:
         QCOMPARE(found, 0x008000u);
         QCOMPARE(restored, measured.unit);
         QCOMPARE(fixture.dialogs.messages(), QStringList{"records updated  : 23/23"});
+    }
+
+    // The report of a test measured from the tests list names the camera's owner and
+    // body serial on both roads to a new unit: one made because the search found none,
+    // and "new test" after a found unit. The found unit's report shows what it stored.
+    void reportnamesownerandserial_data() { road_data(); }
+    void reportnamesownerandserial()
+    {
+        QFETCH(QString, version);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(createprogramtables(scratch) && fillprogramtables(scratch));
+        QVERIFY(scratch.exec("INSERT INTO tests (place, date, testdevice, testresult, Times, Passed, idcamera,"
+                             " idprotocol, idtester) VALUES ('Metz', '2024-02-03 10:11:12', 'd', 'p7|1:1.01', 0, 0,"
+                             " 2, 7, 3)"));
+        mv::setfixedclock(moment);
+        const auto unfix = qScopeGuard([] { mv::clearfixedclock(); });
+        const TemporaryHome home;
+        QTemporaryDir pdffolder;
+        MainWindowFixture fixture;
+        ScriptedModal modal;
+        QVERIFY(startconnected(fixture, modal, server, scratch.name(), version));
+
+        const QList<Measure> rows = measures(protocol, 3, 8);
+        const auto newtest = [&](TForminterface &window) {
+            QTest::mouseClick(window.btnnewtest, Qt::LeftButton);
+            typemeasures(window, protocol, rows);
+        };
+        const auto results = [&](bool writeback) {
+            return [&, writeback](QDialog &list) {
+                clickrow(list, testrow);
+                click(list, "btnformresult");
+                if (writeback) {
+                    click(list, "btnediter");
+                    click(list, "btnenregistrer");
+                }
+                click(list, "btnfermer");
+            };
+        };
+        QStringList reports;  // the PDFs' texts, in the order made
+        QList<quint32> labels;  // the unit label's colour at the opening
+        const auto report = [&](TForminterface &window) {
+            reports << savedreport(modal, window, pdffolder.filePath(QString("report%1.pdf").arg(reports.size())));
+        };
+        // The search finds no unit (one is made for the test): a new test is measured and
+        // reported.
+        modal.then(results(true));
+        modal.then([&](QDialog &dialog) {
+            auto &window = dynamic_cast<TProtoForm7 &>(dialog);
+            labels << mv::bgrvalue(window.lbltestunit->palette().color(QPalette::Window));
+            newtest(window);
+            QTest::mouseClick(window.btnsqlite, Qt::LeftButton);
+            QTest::mouseClick(window.btnenregistrer, Qt::LeftButton);
+            report(window);
+            QTest::mouseClick(window.btnfermer, Qt::LeftButton);
+        });
+        Mainform->menuitem("mnutests")->trigger();
+        // Reopened, the unit is found and reported; then a new test is typed and reported.
+        modal.then(results(false));
+        modal.then([&](QDialog &dialog) {
+            auto &window = dynamic_cast<TProtoForm7 &>(dialog);
+            labels << mv::bgrvalue(window.lbltestunit->palette().color(QPalette::Window));
+            report(window);
+            newtest(window);
+            report(window);
+            QTest::mouseClick(window.btnfermer, Qt::LeftButton);
+        });
+        Mainform->menuitem("mnutests")->trigger();
+
+        QCOMPARE(labels, (QList<quint32>{0x0000FF, 0x008000}));
+        QCOMPARE(reports.size(), 3);
+        QCOMPARE(fixture.dialogs.messages().filter("records updated"), QStringList{"records updated  : 23/23"});
+        for (const QString &text : reports) {
+            QVERIFY2(reportshows(text, "Owner", "Bob Marley"), qPrintable(text));
+            QVERIFY2(reportshows(text, "Serial number", "S2"), qPrintable(text));
+            QVERIFY2(reportshows(text, "Camera", "M2-b2"), qPrintable(text));
+            QVERIFY2(reportshows(text, "Tester", "Val Vee"), qPrintable(text));
+            QVERIFY2(reportshows(text, "Place", "Metz"), qPrintable(text));
+        }
     }
 };
 

@@ -7,6 +7,23 @@
 #include <QTextDocument>
 
 namespace mv {
+namespace {
+
+// Lines added as a list share a paragraph by this many, separated by line breaks: the
+// text view builds and lays out paragraphs, and 350 000 of them take seconds.
+constexpr qsizetype linesperparagraph = 256;
+
+QStringList linesof(const QTextBlock &block) { return block.text().split(QChar::LineSeparator); }
+
+QString paragraphs(const QStringList &texts)
+{
+    QStringList joined;
+    for (qsizetype first = 0; first < texts.size(); first += linesperparagraph)
+        joined << texts.mid(first, linesperparagraph).join(QChar::LineSeparator);
+    return joined.join(u'\n');
+}
+
+} // namespace
 
 ColourMemo::ColourMemo(QWidget *parent) : QTextEdit(parent)
 {
@@ -24,6 +41,26 @@ void ColourMemo::addline(const QString &text, quint32 colour)
     addformatted(text, format);
 }
 
+// An empty memo takes the lines as its whole text, which the view lays out lazily
+// from its first line; the view does not move to the last line, which would lay out
+// every line at once.
+void ColourMemo::addlines(const QStringList &texts)
+{
+    if (texts.isEmpty())
+        return;
+    if (document()->isEmpty()) {
+        setCurrentCharFormat(QTextCharFormat());
+        setPlainText(paragraphs(texts));
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(paragraphs(texts), QTextCharFormat());
+    cursor.endEditBlock();
+}
+
 // The empty memo's one empty block takes the first line.
 void ColourMemo::addformatted(const QString &text, const QTextCharFormat &format)
 {
@@ -37,15 +74,30 @@ void ColourMemo::addformatted(const QString &text, const QTextCharFormat &format
     ensureCursorVisible();
 }
 
-int ColourMemo::linecount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
+int ColourMemo::linecount() const { return int(lines().size()); }
 
-QString ColourMemo::linetext(int line) const { return document()->findBlockByNumber(line).text(); }
+QString ColourMemo::linetext(int line) const { return lines().value(line); }
+
+QStringList ColourMemo::lines() const
+{
+    QStringList texts;
+    if (document()->isEmpty())
+        return texts;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        texts << linesof(block);
+    return texts;
+}
 
 std::optional<quint32> ColourMemo::linecolour(int line) const
 {
-    const QTextBlock block = document()->findBlockByNumber(line);
-    const QTextBlock::iterator first = block.begin();
-    const QTextCharFormat format = first.atEnd() ? block.charFormat() : first.fragment().charFormat();
+    QTextBlock block = document()->begin();
+    for (int first = 0; block.isValid(); block = block.next()) {
+        first += int(linesof(block).size());
+        if (line < first)
+            break;
+    }
+    const QTextBlock::iterator start = block.begin();
+    const QTextCharFormat format = start.atEnd() ? block.charFormat() : start.fragment().charFormat();
     if (!format.hasProperty(QTextFormat::ForegroundBrush))
         return std::nullopt;
     return bgrvalue(format.foreground().color());

@@ -3,6 +3,7 @@
 // memo's default text colour: the log of the connection window and the report of the
 // diagnostic.
 
+#include <QStringList>
 #include <QTextEdit>
 
 #include <optional>
@@ -16,6 +17,12 @@ public:
     // Adds the text as a new last line, taken as plain text.
     void addline(const QString &text);
     void addline(const QString &text, quint32 colour);
+    // Adds the texts as new last lines in the default colour, in one edit: a list of
+    // 350 000 lines is shown at once, not line by line. The view stays where it is.
+    void addlines(const QStringList &texts);
+
+    // Every line's text, first to last (line breaks typed inside a paragraph included).
+    QStringList lines() const;
 
     int linecount() const;
     QString linetext(int line) const;

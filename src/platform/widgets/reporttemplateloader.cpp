@@ -4,8 +4,10 @@
 #include "regularfile.h"
 #include "reportreferences.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -405,15 +407,40 @@ private:
         return picture;
     }
 
+    // A picture whose pixels would take more than Qt lets an image take is refused as
+    // too large, from its header and before decoding; only what cannot be decoded
+    // otherwise is not an image.
     static QImage readimage(const Attributes &attributes, const QString &path)
     {
         const RegularFileRead file = readregularfile(path, picturefilelimit);
         if (!file.ok())
             attributes.fail(QStringLiteral("the picture cannot be read: %1").arg(file.reason));
-        const QImage image = QImage::fromData(file.content);
+        QBuffer buffer;
+        buffer.setData(file.content);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (size.isValid() && beyondallocationlimit(size, reader.imageFormat()))
+            attributes.fail(QStringLiteral("the picture \"%1\" is too large: %2 x %3 pixels take more than the limit of "
+                                           "%4 MB for a picture")
+                                .arg(path)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(QImageReader::allocationLimit()));
+        const QImage image = reader.read();
         if (image.isNull())
             attributes.fail(QStringLiteral("the picture \"%1\" is not an image").arg(path));
         return image;
+    }
+
+    // As Qt reckons an image's bytes: whole 32-bit words per line; 32 bits a pixel when
+    // the reader does not tell its format.
+    static bool beyondallocationlimit(QSize size, QImage::Format format)
+    {
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        const qint64 depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+        const qint64 linebytes = ((qint64(size.width()) * depth + 31) >> 5) << 2;
+        return limit > 0 && linebytes * size.height() > limit;
     }
 
     LineTemplate readline(double bandheight)

@@ -44,6 +44,35 @@ private slots:
         QCOMPARE(memo.linecolour(0), std::nullopt);
     }
 
+    // A list added at once: each text a line of its own in the default colour, also
+    // after a coloured line and in an empty memo; lines() reads them all back.
+    void addedlist_data()
+    {
+        QTest::addColumn<bool>("colouredfirst");
+        QTest::newRow("empty memo") << false;
+        QTest::newRow("after a red line") << true;
+    }
+    void addedlist()
+    {
+        QFETCH(bool, colouredfirst);
+        mv::ColourMemo memo;
+        QStringList expected;
+        if (colouredfirst) {
+            memo.addline("red", 0x000000FF);
+            expected << "red";
+        }
+        const QStringList texts{"a", "", "<i>c</i>", "d e"};
+        memo.addlines(texts);
+        memo.addlines({});
+        expected << texts;
+        QCOMPARE(memo.lines(), expected);
+        QCOMPARE(memo.linecount(), expected.size());
+        for (int line = colouredfirst ? 1 : 0; line < expected.size(); ++line)
+            QCOMPARE(memo.linecolour(line), std::nullopt);
+        memo.clear();
+        QCOMPARE(memo.lines(), QStringList());
+    }
+
     // Text put back as a whole (a window reopened) is followed by new lines.
     void linesafterputbacktext()
     {

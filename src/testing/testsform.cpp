@@ -135,13 +135,26 @@ void Ttestform::btnfermerClick()
 }
 
 // Esc and the title bar close as btnfermer does, which is disabled while a statement
-// is pending.
+// is pending; with the connection gone nothing is pending any more, and that is told.
 void Ttestform::done(int result)
 {
-    if (pending)
+    if (pending && !pendinglost())
         return;
     FormClose();
     QDialog::done(result);
+}
+
+bool Ttestform::pendinglost()
+{
+    bool lost = false;
+    mv::guarded([this, &lost] {
+        lost = !DataModule1->connectionanswers();
+        if (lost) {
+            mv::showmessage(msgtext(1369), mv::MessageKind::Error);
+            setpending(false);
+        }
+    });
+    return lost;
 }
 
 // What was not recorded is undone with the edit transaction.

@@ -146,15 +146,11 @@ void Ttestform::done(int result)
 
 bool Ttestform::pendinglost()
 {
-    bool lost = false;
-    mv::guarded([this, &lost] {
-        lost = !DataModule1->connectionanswers();
-        if (lost) {
-            mv::showmessage(msgtext(1369), mv::MessageKind::Error);
-            setpending(false);
-        }
-    });
-    return lost;
+    if (DataModule1->connectionanswers())
+        return false;
+    mv::showmessage(msgtext(1369), mv::MessageKind::Error);
+    setpending(false);
+    return true;
 }
 
 // What was not recorded is undone with the edit transaction.

@@ -346,6 +346,8 @@ void TestTestsformCommands::lostsession_data()
         QTest::addRow("record %d", mode) << mode << "record" << true << 1371;
         QTest::addRow("cancel %d", mode) << mode << "cancel" << true << 1369;
         QTest::addRow("close %d", mode) << mode << "close" << false << 1369;
+        // The keep-alive found the session gone and closed the connection.
+        QTest::addRow("record, connection closed %d", mode) << mode << "record closed" << true << 1369;
     }
 }
 
@@ -365,7 +367,9 @@ void TestTestsformCommands::lostsession()
     QVERIFY(fixture.editresult("p1|7:7"));
     QVERIFY(window.getpending());
     QVERIFY(fixture.killsession());
-    if (gesture == "record")
+    if (gesture.endsWith("closed"))
+        fixture.module->disconnectmysql();
+    if (gesture.startsWith("record"))
         QVERIFY(fixture.click("btnenregistrer"));
     else if (gesture == "cancel")
         QVERIFY(fixture.click("btnannuler"));
@@ -375,6 +379,8 @@ void TestTestsformCommands::lostsession()
     QCOMPARE(shown.size(), reported ? 2 : 1);
     if (gesture == "record") {
         QVERIFY2(shown[0].startsWith("Erreur n° 2013 : ") && shown[0].endsWith('\n' + msgtext(1370)), qPrintable(shown[0]));
+    } else if (gesture == "record closed") {
+        QCOMPARE(shown[0], QString("Erreur de sauvegarde des données"));
     } else if (reported) {
         QVERIFY2(shown[0].startsWith("Erreur n° 20"), qPrintable(shown[0]));
     }

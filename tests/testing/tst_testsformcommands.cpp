@@ -46,6 +46,8 @@ private slots:
     void lostsession();
     void heldrow_data();
     void heldrow();
+    void lostbeforeastatement_data() { addmoderows(); }
+    void lostbeforeastatement();
     void deadlock_data() { addmoderows(); }
     void deadlock();
     void engine_data();
@@ -445,6 +447,33 @@ void TestTestsformCommands::heldrow()
         QCOMPARE(window.getstate(), 1);
     }
     QCOMPARE(fixture.dialogs.messages().size(), 1);
+}
+
+// The session killed before Edit record: the failure is told once, the edits keep the
+// typed place though the tests cannot be opened again, and record then leaves nothing
+// pending.
+void TestTestsformCommands::lostbeforeastatement()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(0);
+    const QStringList stored = fixture.row(1, columns);
+    QVERIFY(fixture.killsession());
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbeplace", "Rouen");
+    QVERIFY(fixture.editresult("p1|7:7"));
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "2013"});
+    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
+    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p1|7:7"));
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.dialogs.messages().size(), 3);
+    QCOMPARE(fixture.dialogs.messages().last(), msgtext(1369));
+    QVERIFY(!window.getpending());
+    QVERIFY(fixture.click("btnfermer"));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.row(1, columns), stored);
 }
 
 // The program's transaction is the one the server rolls back: told, nothing pending,

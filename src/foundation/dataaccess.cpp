@@ -8,6 +8,9 @@ namespace {
 // thread for minutes.
 const QString connectoptions = QStringLiteral(
     "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10");
+// A row another session holds answers 1205 after this wait, before the read timeout
+// gives up on the server and drops the session (the server's own wait is 50 s).
+const QString lockwait = QStringLiteral("SET SESSION innodb_lock_wait_timeout = 5");
 
 } // namespace
 
@@ -31,8 +34,10 @@ TDataModule1::TDataModule1(QObject *parent)
       DataSourcespecial(new mv::DbDataSource(QStringLiteral("DataSourcespecial"), ZQueryspecial, this))
 {
     setObjectName(QStringLiteral("DataModule1"));
-    for (mv::DbConnection *connection : {&Z56Connection, &Z57Connection})
+    for (mv::DbConnection *connection : {&Z56Connection, &Z57Connection}) {
         connection->database().setConnectOptions(connectoptions);
+        connection->addsessionstatement(lockwait);
+    }
     ZQueryconnect1->setconnection(Z56Connection.name());
     ZQueryconnect2->setconnection(Z57Connection.name());
 }

@@ -50,6 +50,18 @@ public:
     explicit ESocketError(const QString &message) : TProgramError("ESocketError", message) {}
 };
 
+// What a failed statement, record or cancel left of a window's changes: still
+// pending, undone by the server (a deadlock rolls the whole transaction back), or
+// gone with the connection (the server keeps nothing a lost session had not committed).
+enum class TFailurefate { pending, undone, lost };
+// The code of the windows' command-button state machines for what a failed record or
+// cancel left: 7 record and cancel offered again, 6 as after a record, 0 only close
+// (the table cannot be opened again).
+inline int failurecommands(TFailurefate fate)
+{
+    return fate == TFailurefate::pending ? 7 : fate == TFailurefate::undone ? 6 : 0;
+}
+
 // True when the MySQL client driver is available and loads.
 bool findmysqllib();
 
@@ -88,6 +100,16 @@ public:
     bool pingmysql();
     bool commitmysql();
     bool rollbackmysql();
+
+    // Failures of the windows' statements, records and cancels (dataaccessfailures.cpp).
+    // The mode's connection is open and the server answers.
+    bool connectionanswers();
+    // After an exec routine gave false: message 235 with the server's error, and in
+    // words what a row another user holds or a deadlock means.
+    TFailurefate statementfailure();
+    // After a post or cancel routine gave false, its error told: in words what a lost
+    // connection or a deadlock means.
+    TFailurefate savefailure();
 
     // The connection of the MySQL version mode (5.7 before 5.6); none without a mode.
     mv::DbConnection *modeconnection();
@@ -200,8 +222,9 @@ private:
     bool connectwithprompt(mv::DbConnection &connection);
     void disconnectconnection(mv::DbConnection &connection);
     bool endtransaction(bool commit);
-    // The server's numbered error, or the fixed text of a failed save or refresh.
-    static void reporttransactionerror(bool commit, const mv::DbError &error);
+    // The server's numbered error, or the fixed text of a failed save or refresh; a
+    // save the server stopped answering in may have been written all the same.
+    void reporttransactionerror(bool commit, const mv::DbError &error);
     void renewspecial();
     void reportspecialerror();
     void openon(mv::DbQuery *query, const SqlStatement &sql);
@@ -217,6 +240,11 @@ private:
                     const std::function<QVariant(int)> &carrier);
 
     int execerror = 0;
+    // The last save or refresh that failed since the last post or cancel began.
+    struct TSaveerror {
+        int code = 0;
+        bool commit = false;
+    } saveerror;
 };
 
 // Created at start after the main window, freed when it closes.

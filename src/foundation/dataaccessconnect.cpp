@@ -10,6 +10,9 @@
 
 namespace {
 
+// The server stopped answering in the middle of a statement.
+const int serverlost = 2013;
+
 void setmodestates(int value)
 {
     if (mysql57)
@@ -161,8 +164,12 @@ bool TDataModule1::endtransaction(bool commit)
 
 void TDataModule1::reporttransactionerror(bool commit, const mv::DbError &error)
 {
+    saveerror = {error.servercode(), commit};
     const QString code = error.hasservercode() ? QString::number(error.servercode()) : QString();
     const QString withoutcode = commit ? QStringLiteral("Erreur de sauvegarde des données")
                                        : QStringLiteral("Erreur d'actualisation des données");
-    mv::showmessage(databaseerrortext(code, error.text(), withoutcode), mv::MessageKind::Error);
+    QString text = databaseerrortext(code, error.text(), withoutcode);
+    if (commit && error.servercode() == serverlost)
+        text += '\n' + msgtext(1370);
+    mv::showmessage(text, mv::MessageKind::Error);
 }

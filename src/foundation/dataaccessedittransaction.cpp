@@ -1,17 +1,7 @@
 #include "dataaccessedittransaction.h"
 
-namespace {
-
 // A failed step on a lost connection: there is nothing left to undo on the server.
-template <class Step> void quietly(Step step)
-{
-    try {
-        step();
-    } catch (const mv::DbError &) {
-    }
-}
-
-} // namespace
+using mv::quietly;
 
 TEditTransaction::TEditTransaction(TDataModule1 &module)
 {

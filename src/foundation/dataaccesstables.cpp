@@ -124,6 +124,7 @@ int TDataModule1::priortestid() { return priorid(ZQuerytests); }
 // commit by itself. A failure is shown and gives false.
 bool TDataModule1::post(mv::DbQuery *on)
 {
+    saveerror = {};
     try {
         on->applyupdates();
     } catch (const mv::DbError &error) {
@@ -163,6 +164,7 @@ bool TDataModule1::posttesters()
 // undone as well.
 bool TDataModule1::cancel(mv::DbQuery *on)
 {
+    saveerror = {};
     try {
         on->cancelupdates();
     } catch (const std::exception &) {

@@ -20,18 +20,34 @@ DbConnection::~DbConnection()
 
 QSqlDatabase DbConnection::database() const { return QSqlDatabase::database(connectionname, false); }
 
+// A session that refuses its settings is closed again: connected() never holds one.
 void DbConnection::connect()
 {
     QSqlDatabase db = database();
     if (!db.open())
         throw DbError::fromsql(db.lastError());
-    if (!autocommitting)
-        applyautocommit();
+    try {
+        for (const QString &statement : std::as_const(sessionstatements))
+            exec(statement);
+        if (!autocommitting)
+            applyautocommit();
+    } catch (const DbError &) {
+        db.close();
+        throw;
+    }
 }
 
 void DbConnection::disconnect() { database().close(); }
 
 bool DbConnection::connected() const { return database().isOpen(); }
+
+bool DbConnection::answers() const
+{
+    if (!connected())
+        return false;
+    QSqlQuery query(database());
+    return query.exec(QStringLiteral("DO 0"));
+}
 
 void DbConnection::setautocommit(bool on)
 {
@@ -44,8 +60,13 @@ void DbConnection::setautocommit(bool on)
 
 void DbConnection::applyautocommit()
 {
+    exec(autocommitting ? QStringLiteral("SET autocommit = 1") : QStringLiteral("SET autocommit = 0"));
+}
+
+void DbConnection::exec(const QString &statement)
+{
     QSqlQuery query(database());
-    if (!query.exec(autocommitting ? "SET autocommit = 1" : "SET autocommit = 0"))
+    if (!query.exec(statement))
         throw DbError::fromsql(query.lastError());
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A named database connection: its parameters live in the QSqlDatabase of the
-// same name; connecting and closing raise DbError; the auto-commit mode is kept
-// across reconnections.
+// same name; connecting and closing raise DbError; the auto-commit mode and the
+// session statements are applied anew at every connection.
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace mv {
 
@@ -19,9 +20,13 @@ public:
     // The connection's parameters (host, port, user, database, password, options).
     QSqlDatabase database() const;
 
+    // A statement run on every new session, right after connecting.
+    void addsessionstatement(const QString &statement) { sessionstatements << statement; }
     void connect();
     void disconnect();
     bool connected() const;
+    // Open, and the server answers a statement that does nothing.
+    bool answers() const;
 
     bool autocommit() const { return autocommitting; }
     void setautocommit(bool on);
@@ -31,8 +36,11 @@ public:
 private:
     void applyautocommit();
 
+    void exec(const QString &statement);
+
     QString connectionname;
     bool autocommitting = true;
+    QStringList sessionstatements;
 };
 
 } // namespace mv

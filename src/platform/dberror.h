@@ -28,4 +28,14 @@ private:
     QString message;
 };
 
+// Runs the steps; a database error they raise ends them without a word (it is told,
+// or there is nothing left to tell, elsewhere).
+template <class Steps> void quietly(Steps steps)
+{
+    try {
+        steps();
+    } catch (const DbError &) {
+    }
+}
+
 } // namespace mv

@@ -156,6 +156,16 @@ void Tcameraform::reopen()
 
 void Tcameraform::setidowner(int value) { storechanged(idowner, value); }
 
+void Tcameraform::typedshown()
+{
+    bool number = false;
+    const int owner = edittext("dbeidowner").toInt(&number);
+    if (!number)
+        return;
+    setidowner(owner);
+    cbowner->setCurrentIndex(ownerindex(owner));
+}
+
 // A combo without a choice leaves the owner as it was.
 void Tcameraform::cbownerChange()
 {

@@ -25,6 +25,8 @@ void currentmysqluser(TDataModule1 &module, QString &account)
         account = module.ZQueryspecial->field(0).toString();
 }
 
+// Its look-ups are quiet, as the rights' are: an account that cannot read the grant
+// tables gets level -1 without a box at each login.
 int checkgrantrights(TDataModule1 &module)
 {
     QString account;
@@ -34,17 +36,17 @@ int checkgrantrights(TDataModule1 &module)
     const QString host = at < 0 ? QString() : account.mid(at + 1);
     const QString grants = QStringLiteral("mysql");
     int level = 0;
-    if (!openbound(module, TMySQLSyntax::selectuserselectpriv(user, host)))
+    if (!openquiet(module, TMySQLSyntax::selectuserselectpriv(user, host)))
         level = -1;
     else if (isyes(module.ZQueryspecial->field(0)))
         return 1000;
-    if (!openbound(module, TMySQLSyntax::selectdbselectpriv(user, grants, host)))
+    if (!openquiet(module, TMySQLSyntax::selectdbselectpriv(user, grants, host)))
         level = -1;
     else if (isyes(module.ZQueryspecial->field(0)))
         return 100;
     const QString tables[] = {QStringLiteral("user"), QStringLiteral("db"), QStringLiteral("tables_priv")};
     for (int position = 1; position <= 3; ++position) {
-        if (!openbound(module, TMySQLSyntax::selecttableselectpriv(user, grants, host, tables[position - 1]))) {
+        if (!openquiet(module, TMySQLSyntax::selecttableselectpriv(user, grants, host, tables[position - 1]))) {
             level = -1;
             continue;
         }

@@ -17,5 +17,5 @@ void currentmysqluser(TDataModule1 &module, QString &account);
 
 // The account's grant-table level: 1000 select on mysql.user, 100 select on the
 // database mysql, 10, 20 or 30 a select grant on the table mysql.user, mysql.db or
-// mysql.tables_priv, 0 none of them, -1 when the last look-up failed.
+// mysql.tables_priv, 0 none of them, -1 when the last look-up failed (no box is shown).
 int checkgrantrights(TDataModule1 &module);

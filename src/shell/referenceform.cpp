@@ -135,11 +135,13 @@ void TReferenceform::setbuttonsenabled(const QStringList &names, bool enabled)
             button->setEnabled(enabled);
 }
 
-// A window that deletes nothing never shows Delete, whatever the rights.
+// A window that inserts or deletes nothing never shows Insert or Delete, whatever the
+// rights.
 void TReferenceform::majdbnavigator()
 {
     DBNavigator->setbuttonvisible(mv::NavigatorButton::Edit, holdsright(traits.rights, rightupdate));
-    DBNavigator->setbuttonvisible(mv::NavigatorButton::Insert, holdsright(traits.rights, rightinsert));
+    DBNavigator->setbuttonvisible(mv::NavigatorButton::Insert,
+                                  traits.routines.execinsert != nullptr && holdsright(traits.rights, rightinsert));
     DBNavigator->setbuttonvisible(mv::NavigatorButton::Delete,
                                   traits.navigatordeletequestion != 0 && holdsright(traits.rights, rightdelete));
 }

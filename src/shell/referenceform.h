@@ -10,6 +10,7 @@
 // the window's close button all ask FormCloseQuery first.
 
 #include "dataaccessedittransaction.h"
+#include "datalink.h"
 #include "referenceformtraits.h"
 
 #include <QDialog>
@@ -79,6 +80,9 @@ protected:
     virtual SqlStatement updatestatement(int recordid) const;
     // The table opened with its select-all statement.
     virtual void reopen();
+    // The edits show again what was typed before a failed statement; a window that
+    // keeps a choice outside them takes it back from them.
+    virtual void typedshown();
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -108,8 +112,11 @@ private:
     void dbeidChange();
     QStringList edittexts() const;
     void setbuttonsenabled(const QStringList &names, bool enabled);
-    // Runs the statement; a false answer shows message 235 with the server's error.
-    bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql);
+    // Runs the statement. A failure is told (message 235 with the server's error; a
+    // deadlock has undone every change: as after a record); the cursor is placed, and
+    // the edits show again what was typed, which was not written.
+    bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
+                      const std::function<void()> &placecursor);
     // An error raised by the steps shows message 235 and offers record and cancel.
     void attempt(const std::function<void()> &steps);
     void endrecordorcancel(bool done);
@@ -119,6 +126,7 @@ private:
     bool pending = false;
     int id = -1;
     std::optional<TEditTransaction> edits;
+    mv::DataLink *link = nullptr;
 
     QTableView *grid = nullptr;
     mv::DbNavigator *DBNavigator = nullptr;

@@ -173,7 +173,7 @@ void TReferenceform::changeinterface(const QString &language)
 
 void TReferenceform::bindcontrols()
 {
-    auto *link = new mv::DataLink(DataModule1->*traits.datasource, this);
+    link = new mv::DataLink(DataModule1->*traits.datasource, this);
     link->addgrid(grid, traits.columns);
     for (const TReferencefield &field : traits.fields)
         if (field.field)

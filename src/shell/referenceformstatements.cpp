@@ -26,14 +26,24 @@ SqlStatement TReferenceform::updatestatement(int recordid) const
     return traits.routines.update(recordid, edittexts());
 }
 
-bool TReferenceform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql)
+// The table is opened again quietly: the failure has been told.
+bool TReferenceform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
+                                  const std::function<void()> &placecursor)
 {
-    if ((DataModule1->*exec)(sql))
-        return true;
-    const int error = DataModule1->lastexecerror();
-    mv::showmessage(msgtext(235) + (error != 0 ? QString::number(error) : QString()), mv::MessageKind::Error);
-    return false;
+    const auto statement = [&] { return (DataModule1->*exec)(sql); };
+    const bool done = link->keeptyping(statement, [&] {
+        if (DataModule1->statementfailure() == TFailurefate::undone) {
+            state = 1;
+            commands(6);
+        }
+        mv::quietly(placecursor);
+    });
+    if (!done)
+        typedshown();
+    return done;
 }
+
+void TReferenceform::typedshown() {}
 
 void TReferenceform::attempt(const std::function<void()> &steps)
 {
@@ -54,7 +64,7 @@ void TReferenceform::btninsertionClick()
     }
     const SqlStatement sql = insertstatement();
     attempt([&] {
-        if (!runstatement(traits.routines.execinsert, sql))
+        if (!runstatement(traits.routines.execinsert, sql, [this] { reopen(); }))
             return;
         commands(5);
         commandsafterbtn(1);
@@ -84,13 +94,18 @@ void TReferenceform::editrecord(const std::function<QString(int)> &faults)
         return;
     }
     const SqlStatement sql = updatestatement(recordid);
-    attempt([&] {
-        if (runstatement(traits.routines.execupdate, sql))
-            commands(5);
+    // After a failure too.
+    const auto placecursor = [this, recordid] {
         commandsafterbtn(2);
         (DataModule1->*traits.routines.locate)(recordid, 0);
         if (traits.reopenafteredit)
             reopen();
+    };
+    attempt([&] {
+        if (!runstatement(traits.routines.execupdate, sql, placecursor))
+            return;
+        commands(5);
+        placecursor();
     });
 }
 
@@ -111,12 +126,15 @@ void TReferenceform::btnsupprimerClick()
     const SqlStatement sql = traits.routines.remove(id);
     attempt([&] {
         const int priorid = (DataModule1->*traits.routines.priorid)();
-        if (!runstatement(traits.routines.execdelete, sql))
+        const auto placecursor = [this, priorid] {
+            reopen();
+            (DataModule1->*traits.routines.locate)(priorid, 0);
+        };
+        if (!runstatement(traits.routines.execdelete, sql, placecursor))
             return;
         commands(5);
         commandsafterbtn(3);
-        reopen();
-        (DataModule1->*traits.routines.locate)(priorid, 0);
+        placecursor();
     });
 }
 
@@ -124,10 +142,14 @@ void TReferenceform::btnenregistrerClick() { endrecordorcancel((DataModule1->*tr
 
 void TReferenceform::btnannulerClick() { endrecordorcancel((DataModule1->*traits.routines.cancel)()); }
 
-// The data module has told a failure: the changes stay pending, record and cancel
-// stay offered, and closing still asks.
+// While the server answers, the changes stay pending with record and cancel offered,
+// and close asks first (message 64) as Esc and the title bar do; a deadlock has undone
+// them; with the connection gone nothing is pending.
 void TReferenceform::endrecordorcancel(bool done)
 {
     state = done ? 1 : 2;
-    commands(done ? 6 : 7);
+    const TFailurefate fate = done ? TFailurefate::pending : DataModule1->savefailure();
+    commands(done ? 6 : failurecommands(fate));
+    if (!done && fate == TFailurefate::pending)
+        setbuttonsenabled({QStringLiteral("btnfermer")}, true);
 }

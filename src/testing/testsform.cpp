@@ -135,13 +135,22 @@ void Ttestform::btnfermerClick()
 }
 
 // Esc and the title bar close as btnfermer does, which is disabled while a statement
-// is pending.
+// is pending; with the connection gone nothing is pending any more, and that is told.
 void Ttestform::done(int result)
 {
-    if (pending)
+    if (pending && !pendinglost())
         return;
     FormClose();
     QDialog::done(result);
+}
+
+bool Ttestform::pendinglost()
+{
+    if (DataModule1->connectionanswers())
+        return false;
+    mv::showmessage(msgtext(1369), mv::MessageKind::Error);
+    setpending(false);
+    return true;
 }
 
 // What was not recorded is undone with the edit transaction.

@@ -13,6 +13,7 @@
 // their records as plain values: closing frees nothing of them.
 
 #include "dataaccessedittransaction.h"
+#include "datalink.h"
 #include "dbnavigator.h"
 #include "eventguard.h"
 
@@ -181,9 +182,14 @@ private:
     // Opens the protocol window of the test; the result string it left, empty when none.
     QString openresultsform(const QString &place, const QString &camera, const QString &tester,
                             const QString &date);
-    // Runs a write statement; false shows message 235 with the server's error, offers
-    // record and cancel and opens the tests again.
-    bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql);
+    // Runs a write statement. A failure is told (message 235 with the server's error)
+    // and offers record and cancel (a deadlock has undone them all: as after a record);
+    // the tests are opened again and the cursor placed, and the edits show again what
+    // was typed, which was not written.
+    bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
+                      const std::function<void()> &placecursor = {});
+    // The pending statements went with the connection (told): none is pending now.
+    bool pendinglost();
     // The row's values as the edit and insert statements take them.
     TTestRecord testrecord() const;
     void reopentests();
@@ -212,6 +218,7 @@ private:
     int nbexceptions = 0;
     bool closed = false;
     std::optional<TEditTransaction> edits;
+    mv::DataLink *link = nullptr;
 
     mv::DbNavigator *DBNavigator = nullptr;
     QTableView *dbgtests = nullptr;

@@ -278,17 +278,27 @@ TTestRecord Ttestform::testrecord() const
     return record;
 }
 
-// The statement left the tests closed: they are opened again, and what was typed
-// through the edits is gone with them.
-bool Ttestform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql)
+// The score and speed count the protocol window left are kept with the typing. The
+// tests are opened again quietly: the failure has been told.
+bool Ttestform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
+                             const std::function<void()> &placecursor)
 {
-    if ((DataModule1->*exec)(sql))
-        return true;
-    const int error = DataModule1->lastexecerror();
-    mv::showmessage(msgtext(235) + (error != 0 ? QString::number(error) : QString()), mv::MessageKind::Error);
-    commands(7);
-    reopentests();
-    return false;
+    const TTestResult result = currenttestresult ? *currenttestresult : TTestResult(0);
+    const auto statement = [&] { return (DataModule1->*exec)(sql); };
+    const bool done = link->keeptyping(statement, [&] {
+        const TFailurefate fate = DataModule1->statementfailure();
+        if (fate == TFailurefate::undone)
+            setstate(1);
+        commands(fate == TFailurefate::undone ? 6 : 7);
+        mv::quietly([&] {
+            reopentests();
+            if (placecursor)
+                placecursor();
+        });
+    });
+    if (!done && currenttestresult)
+        *currenttestresult = result;
+    return done;
 }
 
 void Ttestform::btnediterClick()
@@ -307,11 +317,12 @@ void Ttestform::btnediterClick()
                         + QStringLiteral(" ; veuillez les renseigner"));
         return;
     }
-    if (runstatement(&TDataModule1::execupdatetest, TMySQLSyntax::updatetest(rowid, testrecord()))) {
-        commands(5);
-        commandsafterbtn(2);
-    }
-    DataModule1->locatetest(rowid, 0);
+    const auto placecursor = [rowid] { DataModule1->locatetest(rowid, 0); };
+    if (!runstatement(&TDataModule1::execupdatetest, TMySQLSyntax::updatetest(rowid, testrecord()), placecursor))
+        return;
+    commands(5);
+    commandsafterbtn(2);
+    placecursor();
 }
 
 void Ttestform::btninsertionClick()
@@ -342,22 +353,23 @@ void Ttestform::btnsupprimerClick()
         return;
     const SqlStatement sql = TMySQLSyntax::deletetest(idtest);
     const int priorid = DataModule1->priortestid();
-    if (runstatement(&TDataModule1::execdeletetest, sql)) {
-        commands(5);
-        commandsafterbtn(3);
-        reopentests();
-    }
-    DataModule1->locatetest(priorid, 0);
+    const auto placecursor = [priorid] { DataModule1->locatetest(priorid, 0); };
+    if (!runstatement(&TDataModule1::execdeletetest, sql, placecursor))
+        return;
+    commands(5);
+    commandsafterbtn(3);
+    reopentests();
+    placecursor();
 }
 
 void Ttestform::btnenregistrerClick() { endrecordorcancel(DataModule1->posttests()); }
 
 void Ttestform::btnannulerClick() { endrecordorcancel(DataModule1->canceltests()); }
 
-// A failure the data module has told keeps the statements pending, with record and
-// cancel offered.
+// While the server answers, the statements stay pending with record and cancel
+// offered; a deadlock has undone them; with the connection gone nothing is pending.
 void Ttestform::endrecordorcancel(bool done)
 {
     setstate(done ? 1 : 2);
-    commands(done ? 6 : 7);
+    commands(done ? 6 : failurecommands(DataModule1->savefailure()));
 }

@@ -230,7 +230,7 @@ void Ttestform::bindcontrols()
 // program writes dates.
 void Ttestform::binddata()
 {
-    auto *link = new mv::DataLink(DataModule1->DataSourcetests, this);
+    link = new mv::DataLink(DataModule1->DataSourcetests, this);
     link->addgrid(dbgtests, {{"idtest", "idtest", true},
                              {"place", "place"},
                              {"date", "date"},

@@ -38,6 +38,8 @@ private slots:
     void commitmakeschangesvisible();
     void commitaftersessionlostshowserror_data();
     void commitaftersessionlostshowserror();
+    void sessionlockwait_data();
+    void sessionlockwait();
     void fivefivemodebindsnothing();
 };
 
@@ -261,6 +263,20 @@ void TestDataAccessConnect::commitaftersessionlostshowserror()
     QVERIFY2(fixture.dialogs.shown[0].text.startsWith("Erreur n° 20"), qPrintable(fixture.dialogs.shown[0].text));
     QCOMPARE(fixture.dialogs.shown[0].kind, mv::MessageKind::Error);
     QVERIFY(!fixture.dialogs.shown[0].text.contains(fixtureaccount.password));
+}
+
+void TestDataAccessConnect::sessionlockwait_data() { otherportisused_data(); }
+
+// A row another session holds is waited for 5 s, below the read timeout, in every
+// session: after connecting, and after connecting again on a database.
+void TestDataAccessConnect::sessionlockwait()
+{
+    DATAMODULE_FIXTURE(fixture);
+    QVERIFY(connectmode(fixture));
+    const SqlStatement lockwait{"SELECT @@session.innodb_lock_wait_timeout", {}};
+    QCOMPARE(fixture.module->specialint(lockwait), 5);
+    fixture.module->reconnectdatabase(fixture.scratch.name());
+    QCOMPARE(fixture.module->specialint(lockwait), 5);
 }
 
 // Neither flag set: the binding routines change no query's connection.

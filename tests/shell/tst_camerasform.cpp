@@ -5,6 +5,7 @@
 
 #include "camerasform.h"
 #include "msgcatalog.h"
+#include "otherusersession.h"
 #include "referenceformfixture.h"
 #include "scripteddialogs.h"
 
@@ -64,6 +65,8 @@ private slots:
     void gestures();
     void afterrecordnocommand_data() { addmoderows(); }
     void afterrecordnocommand();
+    void heldcamerakeepsowner_data() { addmoderows(); }
+    void heldcamerakeepsowner();
 };
 
 // The number of rows after the show, after an insert and after a delete; Insert puts
@@ -302,6 +305,32 @@ void TestCamerasForm::afterrecordnocommand()
     QVERIFY(fixture.click("btnenregistrer"));
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
     QCOMPARE(count(fixture), QString("3"));
+}
+
+// An edit another user's lock refuses keeps the owner chosen with the typing, and the
+// edit made again once the camera is free writes it.
+void TestCamerasForm::heldcamerakeepsowner()
+{
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    auto &window = static_cast<Tcameraform &>(fixture.open("cameras"));
+    fixture.clickrow(1);
+    fixture.press(NavigatorButton::Edit);
+    choosenextowner(fixture);
+    fixture.type("dbemodel", "M9");
+    HeldRow holder(fixture.scratch, "cameras", "idcamera", 2);
+    QVERIFY(holder.held());
+    QVERIFY(fixture.click("btnediter"));
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1205\n" + msgtext(1372)});
+    QCOMPARE(cbowner(fixture).currentText(), QString("Cy Young"));
+    QCOMPARE(window.getidowner(), 3);
+    QCOMPARE(fixture.edit("dbemodel")->text(), QString("M9"));
+    QVERIFY(holder.commit());
+    fixture.mouseup("dbemodel");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row("cameras", 2, {"idowner", "model"}), (QStringList{"3", "M9"}));
 }
 
 QTEST_MAIN(TestCamerasForm)

@@ -5,7 +5,6 @@
 #include "dataaccessprivileges.h"
 #include "grantedaccount.h"
 #include "mainsettings.h"
-#include "msgcatalog.h"
 #include "scratchdatabase.h"
 #include "scripteddialogs.h"
 
@@ -93,19 +92,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("grants");  // "privileges|object"
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("denials");  // message 1314 shown this often
-        QTest::newRow("global select") << QStringList{"SELECT|*.*"} << 1000 << 0;
-        QTest::newRow("select on the database mysql") << QStringList{"SELECT|mysql.*"} << 100 << 0;
-        QTest::newRow("select on mysql.tables_priv") << QStringList{"SELECT|mysql.tables_priv"} << 30 << 2;
+        QTest::newRow("global select") << QStringList{"SELECT|*.*"} << 1000;
+        QTest::newRow("select on the database mysql") << QStringList{"SELECT|mysql.*"} << 100;
+        QTest::newRow("select on mysql.tables_priv") << QStringList{"SELECT|mysql.tables_priv"} << 30;
         QTest::newRow("mysql.user and mysql.tables_priv")
-            << QStringList{"SELECT|mysql.user", "SELECT|mysql.tables_priv"} << 10 << 1;
-        QTest::newRow("no grant table: the last look-up failed") << QStringList{} << -1 << 5;
+            << QStringList{"SELECT|mysql.user", "SELECT|mysql.tables_priv"} << 10;
+        QTest::newRow("no grant table: the last look-up failed") << QStringList{} << -1;
     }
+    // The look-ups refused on the way are quiet: no box at a login.
     void grantlevel()
     {
         QFETCH(QStringList, grants);
         QFETCH(int, level);
-        QFETCH(int, denials);
         REQUIRE_SANDBOX(server);
         ScratchDatabase scratch(server);
         ScratchAccount account(scratch, "pw-levels-1");
@@ -113,8 +111,7 @@ private slots:
         ConnectedAccount connected(scratch, server, account.user, account.password);
         QVERIFY(connected.connected);
         QCOMPARE(checkgrantrights(connected.module), level);
-        QCOMPARE(connected.dialogs.messages().count(msgtext(1314)), denials);
-        QCOMPARE(connected.dialogs.messages().size(), denials);
+        QCOMPARE(connected.dialogs.messages(), QStringList());
     }
 
     void currentuser()

@@ -89,10 +89,8 @@ private slots:
         QStringList expected;
         for (int number : messages)
             expected << msgtext(number);
-        // The server state's grant check tells each grant table it may not read.
-        QStringList shown = fixture.dialogs.messages();
-        shown.removeAll(msgtext(1314));
-        QCOMPARE(shown, expected);
+        // The grant check of an account that may not read the grant tables is quiet.
+        QCOMPARE(fixture.dialogs.messages(), expected);
         QCOMPARE(fixture.dialogs.maskedprompts, QList<bool>(storedpassword ? 0 : 1, true));
         QCOMPARE(serverstate == "1", reached != TReached::none);
         QCOMPARE(databasestate, QString(reached == TReached::database ? "1" : "0"));

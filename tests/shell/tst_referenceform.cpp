@@ -112,8 +112,6 @@ void TestReferenceForm::commandbuttons_data()
         *row("protocols edit, mouse-up") << "protocols" << QStringList{"edit", "mouse"}
                                          << QStringList{"btnediter", "btnfermer"} << true << false;
         *row("protocols edit, a key marks nothing") << "protocols" << QStringList{"edit", "key"} << close << true << false;
-        *row("protocols insert enables nothing") << "protocols" << QStringList{"insert", "mouse"} << QStringList()
-                                                 << true << false;
         *row("protocols edited") << "protocols" << QStringList{"edit", "mouse", "btnediter"} << recordcancel << true
                                  << true;
     }
@@ -159,9 +157,10 @@ void TestReferenceForm::rights_data()
         *row("testers, all on the table") << "testers"
                                           << QStringList{"testers update", "testers insert", "testers delete"}
                                           << QStringList{"insert", "delete", "edit"};
-        *row("protocols never delete") << "protocols" << QStringList{"global delete", "protocols delete", "global insert",
-                                                                    "protocols update"}
-                                       << QStringList{"insert", "edit"};
+        *row("protocols never insert nor delete")
+            << "protocols" << QStringList{"global delete", "protocols delete", "global insert", "protocols insert",
+                                          "protocols update"}
+            << QStringList{"edit"};
         *row("cameras, all on the table") << "cameras" << QStringList{"cameras update", "cameras insert", "cameras delete"}
                                           << QStringList{"insert", "delete", "edit"};
         *row("cameras, the owners' rights") << "cameras" << QStringList{"owners update", "owners delete"}

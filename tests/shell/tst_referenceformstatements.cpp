@@ -5,7 +5,9 @@
 
 #include "colourmemo.h"
 #include "msgcatalog.h"
+#include "otherusersession.h"
 #include "panelstatusbar.h"
+#include "programtables.h"
 #include "referenceformfixture.h"
 #include "scripteddialogs.h"
 #include "widgetcolours.h"
@@ -40,8 +42,12 @@ private slots:
     void fieldchecks();
     void lostsessionbeforeastatement_data() { addmoderows(); }
     void lostsessionbeforeastatement();
-    void lostsessionbeforerecord_data() { addmoderows(); }
-    void lostsessionbeforerecord();
+    void lostsession_data();
+    void lostsession();
+    void failedrecordstayspending_data() { addmoderows(); }
+    void failedrecordstayspending();
+    void heldrow_data() { addmoderows(); }
+    void heldrow();
 };
 
 void TestReferenceFormStatements::road_data()
@@ -299,7 +305,8 @@ void TestReferenceFormStatements::fieldchecks()
     QCOMPARE(fixture.row(table, 1, {"*"}).join('|'), before);
 }
 
-// The server's error number follows message 235; nothing is written.
+// The server's error number follows message 235; nothing is written, and the edits
+// still show the new record typed.
 void TestReferenceFormStatements::lostsessionbeforeastatement()
 {
     REFERENCEFORM_FIXTURE(fixture);
@@ -317,32 +324,124 @@ void TestReferenceFormStatements::lostsessionbeforeastatement()
     QVERIFY2(shown.mid(msgtext(235).size()).toInt(&number) > 2000 && number, qPrintable(shown));
     QCOMPARE(fixture.count("owners", "First_name = 'Lost one'"), 0);
     QVERIFY(!window.getpending());
+    QCOMPARE(fixture.edit("dbefirstname")->text(), QString("Lost one"));
+    QCOMPARE(fixture.edit("dbeidowner")->text(), QString());
 }
 
-// The failed record is told; the changes stay pending, record and cancel stay offered,
-// and closing asks before the changes are lost.
-void TestReferenceFormStatements::lostsessionbeforerecord()
+void TestReferenceFormStatements::lostsession_data()
 {
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("reported");  // the failed commit or rollback told first
+    QTest::addColumn<int>("told");       // then the window's message; 0: none
+    for (int mode : modes) {
+        QTest::addRow("record %d", mode) << mode << "record" << true << 1371;
+        QTest::addRow("cancel %d", mode) << mode << "cancel" << true << 1369;
+        QTest::addRow("close %d", mode) << mode << "close" << false << 0;
+    }
+}
+
+// A change pending and the session killed: after record or cancel nothing is pending
+// any more (a record the server stopped answering in may have been written) and close
+// closes without a question; Esc asks first. The change is not in the table.
+void TestReferenceFormStatements::lostsession()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, reported);
+    QFETCH(int, told);
     REFERENCEFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
-    ReferenceFormFixture::grant(rightstesters);
-    TReferenceform &window = fixture.open("testers");
+    ReferenceFormFixture::grant(rightsowners);
+    TReferenceform &window = fixture.open("owners");
+    const QStringList stored = fixture.row("owners", 1, {"Last_name"});
     fixture.press(NavigatorButton::Edit);
     fixture.typecheckedfields();
     fixture.type("dbelastname", "Unsaved");
     QVERIFY(fixture.click("btnediter"));
+    QVERIFY(window.getpending());
     QVERIFY(fixture.killsession());
+    if (gesture == "record")
+        QVERIFY(fixture.click("btnenregistrer"));
+    else if (gesture == "cancel")
+        QVERIFY(fixture.click("btnannuler"));
+    const QStringList shown = fixture.dialogs.messages();
+    QCOMPARE(shown.size(), int(reported) + int(told != 0));
+    if (gesture == "record")
+        QVERIFY2(shown[0].startsWith("Erreur n° 2013 : ") && shown[0].endsWith('\n' + msgtext(1370)), qPrintable(shown[0]));
+    else if (reported)
+        QVERIFY2(shown[0].startsWith("Erreur n° 20"), qPrintable(shown[0]));
+    if (told != 0)
+        QCOMPARE(shown.last(), msgtext(told));
+    if (gesture == "close") {
+        fixture.dialogs.answer(DialogButton::Yes);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(fixture.dialogs.questions, QStringList{msgtext(64)});
+    } else {
+        QVERIFY(!window.getpending());
+        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+        QVERIFY(fixture.click("btnfermer"));
+        QCOMPARE(fixture.dialogs.questions, QStringList());
+    }
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.dialogs.messages(), shown);
+    QCOMPARE(fixture.row("owners", 1, {"Last_name"}), stored);
+}
+
+// While the server answers, a record it refuses (the data set's change of the row,
+// refused by a trigger) is told and keeps the change pending, with record and cancel
+// offered; close is offered too and asks first.
+void TestReferenceFormStatements::failedrecordstayspending()
+{
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    QVERIFY(refuseupdate(fixture.scratch, "owners", "Town", "refused"));
+    ReferenceFormFixture::grant(rightsowners);
+    TReferenceform &window = fixture.open("owners");
+    const QStringList stored = fixture.row("owners", 1, {"First_name", "Town"});
+    fixture.press(NavigatorButton::Edit);
+    fixture.typecheckedfields();
+    QVERIFY(fixture.click("btnediter"));
+    mv::DbQuery &owners = *fixture.module->ZQueryowners;
+    owners.setvalue(owners.currentrow(), owners.fieldindex("town"), "refused");
     QVERIFY(fixture.click("btnenregistrer"));
     QCOMPARE(fixture.dialogs.messages().size(), 1);
-    QVERIFY2(fixture.dialogs.messages().first().startsWith("Erreur n° 20"), qPrintable(fixture.dialogs.messages().first()));
+    QVERIFY2(fixture.dialogs.messages()[0].startsWith("Erreur n° 1644 : "), qPrintable(fixture.dialogs.messages()[0]));
     QCOMPARE(window.getstate(), 2);
     QVERIFY(window.getpending());
-    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnenregistrer", "btnannuler"}));
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnenregistrer", "btnfermer", "btnannuler"}));
     fixture.dialogs.answer(DialogButton::No);
-    window.close();
+    QVERIFY(fixture.click("btnfermer"));
     QVERIFY(window.isVisible());
     QCOMPARE(fixture.dialogs.questions, QStringList{msgtext(64)});
-    QCOMPARE(fixture.count("testers", "Last_name = 'Unsaved'"), 0);
+    QCOMPARE(fixture.row("owners", 1, {"First_name", "Town"}), stored);
+}
+
+// Another user holds the owner: Edit record is refused in words (1205), the session
+// still answers and the edits keep the typing; once the row is free, Edit record and
+// record write it.
+void TestReferenceFormStatements::heldrow()
+{
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsowners);
+    TReferenceform &window = fixture.open("owners");
+    HeldRow holder(fixture.scratch, "owners", "idowner", 1);
+    QVERIFY(holder.held());
+    fixture.press(NavigatorButton::Edit);
+    fixture.typecheckedfields("Held");
+    QVERIFY(fixture.click("btnediter"));
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1205\n" + msgtext(1372)});
+    QVERIFY(fixture.module->connectionanswers());
+    QCOMPARE(fixture.edit("dbefirstname")->text(), QString("Held"));
+    QCOMPARE(window.currentid(), 1);
+    QVERIFY(!window.getpending());
+    QVERIFY(holder.commit());
+    fixture.mouseup("dbefirstname");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(window.getpending());
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row("owners", 1, {"First_name", "Last_name", "Town"}), (QStringList{"Held", "Lee", "Rome"}));
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
 }
 
 QTEST_MAIN(TestReferenceFormStatements)

@@ -100,5 +100,5 @@ bool DataModuleFixture::killsession()
     QSqlQuery session(connection().database());
     if (!session.exec("SELECT CONNECTION_ID()") || !session.next())
         return false;
-    return scratch.exec(QStringLiteral("KILL %1").arg(session.value(0).toLongLong()));
+    return scratch.exec(QStringLiteral("KILL CONNECTION %1").arg(session.value(0).toLongLong()));
 }

@@ -56,3 +56,11 @@ bool fillprogramtables(const ScratchDatabase &scratch)
                            " ('Lyon', '2024-01-03 03:04:05', 'd', 'p1', 9, 1, 1, 2, 2),"
                            " ('Nice', '2024-01-04 03:04:05', 'd', 'p1', 9, 1, 2, 1, 2)");
 }
+
+bool refuseupdate(const ScratchDatabase &scratch, const QString &table, const QString &column, const QString &value)
+{
+    return scratch.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 FOR EACH ROW "
+                                       "IF NEW.%2 = '%3' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; "
+                                       "END IF")
+                            .arg(table, column, value));
+}

@@ -18,3 +18,7 @@ bool createprogramtables(const ScratchDatabase &scratch, TTableEngine engine = T
 // Owners 1-3, testers 1-3, cameras 1-3 (camera 3 with owner 9, who does not exist),
 // tests 1-3, the ten default protocols.
 bool fillprogramtables(const ScratchDatabase &scratch);
+
+// A trigger on the table makes the server refuse (error 1644) any update that sets the
+// column to the value.
+bool refuseupdate(const ScratchDatabase &scratch, const QString &table, const QString &column, const QString &value);

@@ -9,7 +9,9 @@
 #include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "navigatorbuttons.h"
+#include "otherusersession.h"
 #include "panelstatusbar.h"
+#include "programtables.h"
 #include "testsformfixture.h"
 #include "widgetcolours.h"
 
@@ -40,6 +42,14 @@ private slots:
     void refusedstatement();
     void failedrecordstayspending_data() { addmoderows(); }
     void failedrecordstayspending();
+    void lostsession_data();
+    void lostsession();
+    void heldrow_data();
+    void heldrow();
+    void lostbeforeastatement_data() { addmoderows(); }
+    void lostbeforeastatement();
+    void deadlock_data() { addmoderows(); }
+    void deadlock();
     void engine_data();
     void engine();
     void navigatorbyrights_data();
@@ -241,7 +251,7 @@ void TestTestsformCommands::refusedstatement_data()
     QTest::addColumn<QStringList>("grants");  // besides select on the database
     QTest::addColumn<QString>("result");      // typed into the result field
     QTest::addColumn<int>("error");
-    QTest::addColumn<int>("row");             // the test the cursor ends on
+    QTest::addColumn<int>("row");             // the test the edits show (-1: the new one)
     const QString toolong(700, 'x');
     for (int mode : modes) {
         QTest::addRow("edit without update %d", mode)
@@ -249,14 +259,15 @@ void TestTestsformCommands::refusedstatement_data()
         QTest::addRow("edit beyond the column %d", mode)
             << mode << "edit" << QStringList{"ALL|`db`.*"} << "p1" + toolong << 1406 << 2;
         QTest::addRow("insert without insert %d", mode)
-            << mode << "insert" << QStringList{"UPDATE, DELETE|`db`.*"} << "p1|2:2" << 1142 << 1;
+            << mode << "insert" << QStringList{"UPDATE, DELETE|`db`.*"} << "p1|2:2" << 1142 << -1;
         QTest::addRow("delete without delete %d", mode)
             << mode << "delete" << QStringList{"INSERT, UPDATE|`db`.*"} << "" << 1142 << 1;
     }
 }
 
 // A statement the server refuses: message 235 with the server's error, record and
-// cancel offered, the cursor where the command leaves it, the table as it was.
+// cancel offered, the cursor where the command leaves it with the edits showing what
+// was typed, the table as it was.
 void TestTestsformCommands::refusedstatement()
 {
     QFETCH(QString, command);
@@ -294,29 +305,208 @@ void TestTestsformCommands::refusedstatement()
     QVERIFY(!offered.contains("btnfermer"));
     QVERIFY(!window.getpending());
     QCOMPARE(window.getidtest(), row);
+    if (command != "delete")
+        QCOMPARE(fixture.edit("dbetestresults")->text(), result);
     QVERIFY(fixture.click("btnannuler"));
     QCOMPARE(fixture.row(2, columns), stored);
     QCOMPARE(fixture.count("tests", "1"), 3);
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
 }
 
-// The session gone before record: the data module tells it, and the change stays
-// pending with record and cancel offered.
+// While the server answers, a record it refuses (here the data set's change of the
+// row, refused by a trigger) is told and keeps the change pending, with record and
+// cancel offered and the window open.
 void TestTestsformCommands::failedrecordstayspending()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    QVERIFY(refuseupdate(fixture.scratch, "tests", "place", "refused"));
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(0);
+    QVERIFY(fixture.editresult("p1|3:3"));
+    mv::DbQuery &tests = *fixture.module->ZQuerytests;
+    tests.setvalue(tests.currentrow(), tests.fieldindex("place"), "refused");
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QVERIFY2(fixture.dialogs.messages()[0].startsWith("Erreur n° 1644 : "), qPrintable(fixture.dialogs.messages()[0]));
+    QVERIFY(window.getpending());
+    QCOMPARE(window.getstate(), 2);
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnenregistrer", "btnannuler"}));
+    window.close();
+    QVERIFY(window.isVisible());
+    QCOMPARE(fixture.row(1, {"testresult"}), QStringList{"p1"});
+}
+
+void TestTestsformCommands::lostsession_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("reported");  // the failed commit or rollback told first
+    QTest::addColumn<int>("told");       // then the window's message
+    for (int mode : modes) {
+        QTest::addRow("record %d", mode) << mode << "record" << true << 1371;
+        QTest::addRow("cancel %d", mode) << mode << "cancel" << true << 1369;
+        QTest::addRow("close %d", mode) << mode << "close" << false << 1369;
+        // The keep-alive found the session gone and closed the connection.
+        QTest::addRow("record, connection closed %d", mode) << mode << "record closed" << true << 1369;
+    }
+}
+
+// A change pending and the session killed: record, cancel or Esc tell that nothing is
+// pending any more (a record the server stopped answering in may have been written),
+// and the window closes. The change is not in the table.
+void TestTestsformCommands::lostsession()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, reported);
+    QFETCH(int, told);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(0);
+    QVERIFY(fixture.editresult("p1|7:7"));
+    QVERIFY(window.getpending());
+    QVERIFY(fixture.killsession());
+    if (gesture.endsWith("closed"))
+        fixture.module->disconnectmysql();
+    if (gesture.startsWith("record"))
+        QVERIFY(fixture.click("btnenregistrer"));
+    else if (gesture == "cancel")
+        QVERIFY(fixture.click("btnannuler"));
+    else
+        QTest::keyClick(&window, Qt::Key_Escape);
+    const QStringList shown = fixture.dialogs.messages();
+    QCOMPARE(shown.size(), reported ? 2 : 1);
+    if (gesture == "record") {
+        QVERIFY2(shown[0].startsWith("Erreur n° 2013 : ") && shown[0].endsWith('\n' + msgtext(1370)), qPrintable(shown[0]));
+    } else if (gesture == "record closed") {
+        QCOMPARE(shown[0], QString("Erreur de sauvegarde des données"));
+    } else if (reported) {
+        QVERIFY2(shown[0].startsWith("Erreur n° 20"), qPrintable(shown[0]));
+    }
+    QCOMPARE(shown.last(), msgtext(told));
+    QVERIFY(!window.getpending());
+    if (gesture != "close") {
+        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+        QVERIFY(fixture.click("btnfermer"));
+    }
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.dialogs.messages().size(), shown.size());
+    QCOMPARE(fixture.row(1, {"testresult"}), QStringList{"p1"});
+}
+
+void TestTestsformCommands::heldrow_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<bool>("retry");  // Edit record pressed again once the row is free
+    for (int mode : modes) {
+        QTest::addRow("retried %d", mode) << mode << true;
+        QTest::addRow("record only %d", mode) << mode << false;
+    }
+}
+
+// Another user holds the row: Edit record is refused in words (1205, before the read
+// timeout would drop the session), the session still answers and the edits keep the
+// typing. Once the row is free, Edit record writes it; record alone writes nothing,
+// though the kept texts left their edits.
+void TestTestsformCommands::heldrow()
+{
+    QFETCH(bool, retry);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    fixture.clickrow(0);
+    const QStringList stored = fixture.row(1, columns);
+    HeldRow holder(fixture.scratch, "tests", "Idtest", 1);
+    QVERIFY(holder.held());
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbeplace", "Rouen");
+    QVERIFY(fixture.editresult("p1|7:7"));
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1205\n" + msgtext(1372)});
+    QVERIFY(fixture.module->connectionanswers());
+    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
+    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p1|7:7"));
+    QCOMPARE(window.getidtest(), 1);
+    QVERIFY(!window.getpending());
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnediter", "btnformresult", "btnenregistrer", "btnannuler"}));
+    QVERIFY(holder.commit());
+    if (retry) {
+        QVERIFY(fixture.click("btnediter"));
+        QVERIFY(window.getpending());
+        QVERIFY(fixture.click("btnenregistrer"));
+        QCOMPARE(fixture.row(1, columns), (QStringList{"Rouen", stored[1], "p1|7:7", stored[3]}));
+    } else {
+        fixture.edit("dbeplace")->setFocus();
+        fixture.edit("dbetestresults")->setFocus();
+        QVERIFY(!fixture.module->ZQuerytests->haspendingupdates());
+        QVERIFY(fixture.click("btnenregistrer"));
+        QCOMPARE(fixture.row(1, columns), stored);
+        QCOMPARE(window.getstate(), 1);
+    }
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+}
+
+// The session killed before Edit record: the failure is told once, the edits keep the
+// typed place though the tests cannot be opened again, and record then leaves nothing
+// pending.
+void TestTestsformCommands::lostbeforeastatement()
 {
     TESTSFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     fixture.clickrow(0);
-    QVERIFY(fixture.editresult("p1|3:3"));
+    const QStringList stored = fixture.row(1, columns);
     QVERIFY(fixture.killsession());
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbeplace", "Rouen");
+    QVERIFY(fixture.editresult("p1|7:7"));
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "2013"});
+    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
+    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p1|7:7"));
     QVERIFY(fixture.click("btnenregistrer"));
-    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QCOMPARE(fixture.dialogs.messages().size(), 3);
+    QCOMPARE(fixture.dialogs.messages().last(), msgtext(1369));
+    QVERIFY(!window.getpending());
+    QVERIFY(fixture.click("btnfermer"));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.row(1, columns), stored);
+}
+
+// The program's transaction is the one the server rolls back: told, nothing pending,
+// record not offered; the edits keep what was typed for the second row.
+void TestTestsformCommands::deadlock()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    const QStringList stored = fixture.row(1, columns);
+    fixture.clickrow(0);
+    QVERIFY(fixture.editresult("p1|7:7"));
     QVERIFY(window.getpending());
-    QCOMPARE(window.getstate(), 2);
-    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnenregistrer", "btnannuler"}));
-    QCOMPARE(fixture.row(1, {"testresult"}), QStringList{"p1"});
+    {
+        DeadlockPartner partner(fixture.scratch,
+                                {"UPDATE owners SET town = concat(town, 'x')", "UPDATE testers SET town = concat(town, 'x')",
+                                 "UPDATE tests SET country = 'B' WHERE Idtest IN (2, 3)"},
+                                "UPDATE tests SET country = 'B' WHERE Idtest = 1");
+        QVERIFY(partner.waiting());
+        fixture.clickrow(1);
+        fixture.press(NavigatorButton::Edit);
+        fixture.type("dbeplace", "Nantes");
+        QVERIFY(fixture.editresult("p2|7:7"));
+    }
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
+    QVERIFY(!window.getpending());
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Nantes"));
+    QCOMPARE(window.getidtest(), 2);
+    QCOMPARE(fixture.row(1, columns), stored);
+    window.close();
+    QVERIFY(!window.isVisible());
 }
 
 void TestTestsformCommands::engine_data()

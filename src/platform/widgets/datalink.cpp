@@ -58,6 +58,7 @@ void DataLink::addfield(QWidget *edit, const QString &fieldname, Display display
 // anew, and an edit whose field the rows lack shows nothing.
 void DataLink::mapfields()
 {
+    release();
     mapper->clearMapping();
     for (const Field &field : std::as_const(fieldlist)) {
         if (!field.edit)
@@ -87,6 +88,35 @@ void DataLink::showdisplayed(int row)
     }
 }
 
+bool DataLink::keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure)
+{
+    const Typed before = typed();
+    if (statement())
+        return true;
+    afterfailure();
+    showtyped(before);
+    return false;
+}
+
+DataLink::Typed DataLink::typed() const
+{
+    Typed values;
+    for (const Field &field : std::as_const(fieldlist))
+        if (field.edit)
+            values.append({field.edit, field.edit->metaObject()->userProperty().read(field.edit)});
+    return values;
+}
+
+void DataLink::showtyped(const Typed &values)
+{
+    mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    for (const auto &[edit, value] : values)
+        if (edit)
+            edit->metaObject()->userProperty().write(edit, value);
+}
+
+void DataLink::release() { mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit); }
+
 void DataLink::clear(QWidget *edit)
 {
     const QMetaProperty property = edit->metaObject()->userProperty();
@@ -97,6 +127,7 @@ void DataLink::showrow(int row)
 {
     if (!datasource)
         return;
+    release();
     if (row >= 0) {
         mapper->setCurrentIndex(row);
     } else {

@@ -39,11 +39,23 @@ public:
     using Display = std::function<QString(const QVariant &)>;
     void addfield(QWidget *edit, const QString &fieldname, Display display);
 
+    // Runs a statement that closes the query, and the edits with it. When it gives
+    // false, afterfailure runs (the rows opened again, ...), then the edits show again
+    // what they showed before, in place of the row's, until the cursor moves or the
+    // rows are opened anew; meanwhile nothing they show becomes a pending change of
+    // the query.
+    bool keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure);
+
 private:
     void bindgrid(QTableView *grid, QAbstractItemModel *model);
     void showrow(int row);
     void mapfields();
     void showdisplayed(int row);
+    using Typed = QList<std::pair<QPointer<QWidget>, QVariant>>;
+    Typed typed() const;
+    void showtyped(const Typed &values);
+    // The edits submit their changes to the query again.
+    void release();
     static void clear(QWidget *edit);
 
     struct Field {

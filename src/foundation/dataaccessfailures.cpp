@@ -1,0 +1,51 @@
+// What the windows tell after a statement, a record or a cancel failed, and what is
+// left of their changes: a row another user holds, a deadlock, a lost connection.
+
+#include "dataaccess.h"
+
+#include "dialogs.h"
+#include "msgcatalog.h"
+
+namespace {
+
+const int lockwaittimeout = 1205;
+const int deadlock = 1213;
+// The server stopped answering in the middle of the statement.
+const int serverlost = 2013;
+
+} // namespace
+
+// Qt keeps a connection open after the server dropped its session: only a statement
+// tells.
+bool TDataModule1::connectionanswers()
+{
+    const mv::DbConnection *connection = modeconnection();
+    return connection && connection->answers();
+}
+
+TFailurefate TDataModule1::statementfailure()
+{
+    QString text = msgtext(235) + (execerror != 0 ? QString::number(execerror) : QString());
+    if (execerror == lockwaittimeout)
+        text += '\n' + msgtext(1372);
+    if (execerror == deadlock)
+        text += '\n' + msgtext(1373);
+    mv::showmessage(text, mv::MessageKind::Error);
+    return execerror == deadlock ? TFailurefate::undone : TFailurefate::pending;
+}
+
+// A save the server stopped answering in has already been told as one that may have
+// been written: it is not called unwritten here.
+TFailurefate TDataModule1::savefailure()
+{
+    if (!connectionanswers()) {
+        const bool maybewritten = saveerror.commit && saveerror.code == serverlost;
+        mv::showmessage(msgtext(maybewritten ? 1371 : 1369), mv::MessageKind::Error);
+        return TFailurefate::lost;
+    }
+    if (saveerror.code == deadlock) {
+        mv::showmessage(msgtext(1373), mv::MessageKind::Error);
+        return TFailurefate::undone;
+    }
+    return TFailurefate::pending;
+}

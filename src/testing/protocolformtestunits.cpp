@@ -282,6 +282,9 @@ template <class Kind> void TProtocolform<Kind>::btnnewtestClick()
     for (const TResultgroup *group : this->resultgroups())
         group->box->setEnabled(true);
     setresultedits(black);
+    // The shown unit's values used up the first-change signal: the new unit's first
+    // typed value signals its state as on a fresh window, so it can be recorded.
+    classflags().firsteditdone.fill(false);
 }
 
 // Recording

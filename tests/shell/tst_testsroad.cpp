@@ -309,13 +309,17 @@ private slots:
             QTest::mouseClick(window.btnfermer, Qt::LeftButton);
         });
         Mainform->menuitem("mnutests")->trigger();
-        // Reopened, the unit is found and reported; then a new test is typed and reported.
+        // Reopened, the unit is found and reported; then a new test is typed, recorded
+        // and reported.
+        int recorded = 0;
         modal.then(results(false));
         modal.then([&](QDialog &dialog) {
             auto &window = dynamic_cast<TProtoForm7 &>(dialog);
             labels << mv::bgrvalue(window.lbltestunit->palette().color(QPalette::Window));
             report(window);
             newtest(window);
+            click(window, "btnsqlite");
+            recorded = testinfo->gettestunit();
             report(window);
             QTest::mouseClick(window.btnfermer, Qt::LeftButton);
         });
@@ -323,7 +327,11 @@ private slots:
 
         QCOMPARE(labels, (QList<quint32>{0x0000FF, 0x008000}));
         QCOMPARE(reports.size(), 3);
-        QCOMPARE(fixture.dialogs.messages().filter("records updated"), QStringList{"records updated  : 23/23"});
+        QCOMPARE(fixture.dialogs.messages().filter("records updated"), QStringList(2, "records updated  : 23/23"));
+        const QList<QVariantMap> newunit = storedrows(recorded);
+        QCOMPARE(newunit.size(), rows.size());
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(mv::generaltext(newunit[row].value("measured").toDouble(), 15), rows[row].typed);
         for (const QString &text : reports) {
             QVERIFY2(reportshows(text, "Owner", "Bob Marley"), qPrintable(text));
             QVERIFY2(reportshows(text, "Serial number", "S2"), qPrintable(text));

@@ -77,18 +77,18 @@ struct Header {
     QString camera = QStringLiteral("Leica M3");
 };
 
-// A stored unit of protocol 1 measured with the given first values, the others 0.
-int storedunit(const QStringList &values, const Header &header = {})
+// A stored unit of the protocol measured with the given first values, the others 0.
+int storedunit(const QStringList &values, const Header &header = {}, int protocol = 1)
 {
     renewtestinfo();
-    testinfo->setidprotocol(1);
+    testinfo->setidprotocol(protocol);
     testinfo->setthedate(header.date);
     testinfo->settesteur(header.tester);
     testinfo->setlocation(header.place);
     testinfo->setcamera(header.camera);
     const int unit = DataModule2->newtestunit();
     QList<TMeasuredValue> measured;
-    for (const TSpeedRow &row : protocoltable(1)->rows)
+    for (const TSpeedRow &row : protocoltable(protocol)->rows)
         measured << TMeasuredValue{"in", float(mv::parsedecimal(values.value(measured.size(), "0")).value()),
                                    row.nominal};
     if (!DataModule2->savemeasuredvalues(unit, measured).committed)
@@ -131,6 +131,15 @@ void choose(QComboBox &combo, const QString &entry)
 {
     combo.setCurrentIndex(combo.findText(entry));
     emit combo.activated(combo.currentIndex());
+}
+
+// As the user clicks: only an enabled button.
+bool pressed(QPushButton *button)
+{
+    if (!button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
 }
 
 void click(QPushButton *button)
@@ -600,6 +609,83 @@ private slots:
         QCOMPARE(editedtexts(*form).mid(0, 4), (QStringList{"998", "503", "251", ""}));
         QCOMPARE(form->Edinter->text(), "new");
         QCOMPARE(form->edtester->text(), "Ann Lee");
+    }
+
+    // "new test" after a window showed a stored unit (or the test itself) measures a
+    // new unit as on a fresh window: the first typed value enables the recording,
+    // which writes the typed values into the new unit and leaves the shown one as it was.
+    void newtestaftershownunit_data()
+    {
+        QTest::addColumn<int>("source");  // 0 the tests list, 1 the stand-alone test form
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("matchingmode");
+        QTest::addColumn<QString>("resultstring");
+        QTest::addColumn<int>("stored");  // units that fit the search
+        QTest::addColumn<bool>("chosen");  // the first of them picked in the list after the show
+        const QString string1 = "p1-1000.00:998|500.00:503|250.00:251|125.00:n/t";
+        const QString string7 = "p7-supra-16000.00:15900";
+        QTest::newRow("tests list, the unit found by its values") << 0 << 1 << 1 << string1 << 1 << false;
+        QTest::newRow("tests list, the unit found, extended window") << 0 << 7 << 3 << string7 << 1 << false;
+        QTest::newRow("tests list, none found, the test itself shown") << 0 << 1 << 1 << string1 << 0 << false;
+        QTest::newRow("tests list, several found, one chosen") << 0 << 1 << 3 << string1 << 2 << true;
+        QTest::newRow("stand-alone form, a unit chosen") << 1 << 1 << 3 << "" << 1 << true;
+        QTest::newRow("stand-alone form, a unit chosen, extended window") << 1 << 7 << 3 << "" << 1 << true;
+        QTest::newRow("stand-alone form, the string's unit found") << 1 << 1 << 3 << "p1-1000.00:998" << 1 << false;
+        QTest::newRow("stand-alone form, nothing shown") << 1 << 7 << 3 << "" << 0 << false;
+    }
+    void newtestaftershownunit()
+    {
+        QFETCH(int, source);
+        QFETCH(int, protocol);
+        QFETCH(int, matchingmode);
+        QFETCH(QString, resultstring);
+        QFETCH(int, stored);
+        QFETCH(bool, chosen);
+        const QStringList values{"998", "503", "251"};
+        QList<int> units;
+        for (int i = 0; i < stored; ++i)
+            units << storedunit(values, Header{}, protocol);
+        // The test record as the opener leaves it.
+        standalonetest(protocol);
+        initdata->verbose = false;
+        matchprotocolid = protocol;
+        auto form = fixture->create(protocol);
+        form->settestsource(source);
+        if (source == 0)
+            form->settestdata(datetimetext(testmoment), "Ann Lee", "Lyon", "Leica M3", resultstring, "M. Roche",
+                              "5530");
+        forwindow(*form, [&](auto &window) {
+            window.initform(0, "%", "Leica", "%", resultstring, "%", matchingmode, 0);
+        });
+        form->show();
+        if (chosen) {
+            QVERIFY(form->cbtestunits->isEnabled());
+            choose(*form->cbtestunits, QString::number(units.first()));
+        }
+        QCOMPARE(testunitselected, stored > 0 || !resultstring.isEmpty());
+        QVERIFY2(pressed(form->btnnewtest), "new test");
+        const int unit = testinfo->gettestunit();
+        QVERIFY(unit > 0 && !units.contains(unit));
+        QVERIFY(!form->btnsqlite->isEnabled());  // nothing typed yet
+        const QList<std::pair<int, QString>> typed =
+            protocol == 7 ? typed7 : QList<std::pair<int, QString>>{{0, "1010"}, {3, "130"}};
+        type(*form, typed);
+        QVERIFY(!form->btnnewtest->isEnabled());
+        QCOMPARE(form->btnenregistrer->isEnabled(), source == 0);
+        fixture->messages();
+        QVERIFY2(pressed(form->btnsqlite), "record");
+        const QString speeds = QString::number(speedcounts[protocol]);
+        QCOMPARE(fixture->messages(), QStringList{"records updated  : " + speeds + "/" + speeds});
+        QStringList expected(speedcounts[protocol], "0");
+        for (const auto &[row, value] : typed)
+            expected[row] = value;
+        QCOMPARE(measuredof(unit), expected);
+        for (int shown : units)
+            QCOMPARE(measuredof(shown).mid(0, 3), values);
+        QCOMPARE(form->nbmodified, 0);
+        QTest::mouseClick(form->btnfermer, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QVERIFY(fixture->dialogs.questions.isEmpty());
     }
 
 private:

@@ -11,11 +11,13 @@
 #include "errors.h"
 #include "sql.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSqlRecord>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAbstractItemModel;
 
@@ -215,6 +217,7 @@ private:
     bool cancel(mv::DbQuery *query);
     int fillpersons(QAbstractItemModel &box, mv::DbQuery *query, const QString &idfield,
                     const std::function<QVariant(int)> &carrier);
+    std::optional<QHash<int, QString>> ownernames();
 
     int execerror = 0;
 };

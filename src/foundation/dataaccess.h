@@ -146,6 +146,9 @@ public:
     void opentesters(const SqlStatement &sql);
     void openprotocols(const SqlStatement &sql);
     void opentests(const SqlStatement &sql);
+    // The statement's rows handed to eachrow as they are read, none kept: ZQuerytests
+    // stays closed (the reconstruction reads every test so).
+    void readtests(const SqlStatement &sql, const std::function<void(const QSqlQuery &row)> &eachrow);
     bool execinsertcamera(const SqlStatement &sql);
     bool execupdatecamera(const SqlStatement &sql);
     bool execdeletecamera(const SqlStatement &sql);

@@ -22,21 +22,24 @@ namespace {
 
 const QString rebuildtrace = QStringLiteral("case proto-1 : in reconstruct_sqlite of main");
 
+// The column of that name in a joined test row; a row without it cannot be rebuilt.
+int testcolumn(const QSqlRecord &tests, const char *name)
+{
+    const int column = tests.indexOf(QLatin1String(name));
+    if (column < 0)
+        throw mv::DbError(QStringLiteral("ZQuerytests: field %1 not found").arg(QLatin1String(name)));
+    return column;
+}
+
 // The columns of a joined test row that the rebuild reads (the join repeats others).
 struct TTestcolumns {
     explicit TTestcolumns(const QSqlRecord &tests)
-        : testresult(tests.indexOf(QStringLiteral("testresult"))),
-          model(tests.indexOf(QStringLiteral("model"))),
-          variation(tests.indexOf(QStringLiteral("variation"))),
-          firstname(tests.indexOf(QStringLiteral("first_name"))),
-          lastname(tests.indexOf(QStringLiteral("last_name"))),
-          testdevice(tests.indexOf(QStringLiteral("testdevice"))),
-          idprotocol(tests.indexOf(QStringLiteral("idprotocol"))),
-          temperature(tests.indexOf(QStringLiteral("temperature"))),
-          humidity(tests.indexOf(QStringLiteral("humidity"))),
-          sensitivity(tests.indexOf(QStringLiteral("sensitivity"))),
-          place(tests.indexOf(QStringLiteral("place"))),
-          date(tests.indexOf(QStringLiteral("date")))
+        : testresult(testcolumn(tests, "testresult")), model(testcolumn(tests, "model")),
+          variation(testcolumn(tests, "variation")), firstname(testcolumn(tests, "first_name")),
+          lastname(testcolumn(tests, "last_name")), testdevice(testcolumn(tests, "testdevice")),
+          idprotocol(testcolumn(tests, "idprotocol")), temperature(testcolumn(tests, "temperature")),
+          humidity(testcolumn(tests, "humidity")), sensitivity(testcolumn(tests, "sensitivity")),
+          place(testcolumn(tests, "place")), date(testcolumn(tests, "date"))
     {
     }
     const int testresult, model, variation, firstname, lastname, testdevice, idprotocol,

@@ -359,6 +359,26 @@ private slots:
         QVERIFY(Mainform->menuitem("mnudatarebuild")->isEnabled());
     }
 
+    // Tests whose cameras have no variation cannot be rebuilt: told, and nothing written.
+    void columnmissing()
+    {
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(filltests(scratch, storedtests.mid(0, 2)));
+        QVERIFY(scratch.exec("ALTER TABLE cameras DROP COLUMN Variation"));
+        MainWindowFixture fixture;
+        QVERIFY(startconnected(fixture, server, scratch, 57, true));
+        QVERIFY(triggered("mnustructure"));
+        fixture.dialogs.clear();
+        QVERIFY(triggered("mnudatarebuild"));
+        const QStringList shown = fixture.dialogs.messages();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.first().contains("field variation not found"), qPrintable(shown.first()));
+        QCOMPARE(shown.last(), summary(0, 0));
+        QCOMPARE(oncopy("SELECT count(*) FROM newresults"), QStringList{"0"});
+        QVERIFY(nothingleft());
+    }
+
     void filledcopy()
     {
         REQUIRE_SANDBOX(server);

@@ -3,11 +3,13 @@
 // - File > clean the results table (Yes answered) on a store of 100 000 units, every
 //   tenth one never measured; floor: one grouped selection and one delete in one
 //   transaction.
-// - File > Rebuild the sqlite table > Tests-data reproducing of 100 000 MySQL tests of
-//   the sandbox (protocols 1 .. 10 in turn, every speed measured) into a fresh copy;
-//   floor: the same rows inserted and updated in one transaction into a fresh copy with
-//   the same indexes; and the MySQL read alone.
-// Every iteration starts on its own run folder; making it is not timed.
+// - File > Rebuild the sqlite table > Tests-data reproducing of 10 000, then 100 000
+//   MySQL tests of the sandbox (protocols 1 .. 10 in turn, every speed measured) into a
+//   fresh copy, with the peak resident memory of the process while it runs; floor: the
+//   same rows inserted and updated in one transaction into a fresh copy with the same
+//   indexes, plus the joined tests read by the MySQL client (its peak memory too).
+// Every iteration starts on its own run folder; making it is not timed. The peak of one
+// size is cleanest in a process of its own: --benchmark_filter=/100000.
 
 #include "acceptableband.h"
 #include "benchsandbox.h"
@@ -15,6 +17,8 @@
 #include "dataaccess.h"
 #include "mainform.h"
 #include "mainwindowfixture.h"
+#include "peakmemory.h"
+#include "rawmysql.h"
 #include "rawsqlite.h"
 #include "resultstring.h"
 #include "scratchdatabase.h"
@@ -27,12 +31,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr int cleanunits = 100000;
-constexpr int rebuildtests = 100000;
+constexpr int rebuildsizes[] = {10000, 100000};
 constexpr int testspercamera = 100;
 
 bool emptyunit(int unit) { return unit % 10 == 0; }
@@ -85,7 +90,8 @@ QString cameraof(int test) { return QStringLiteral("M%1").arg((test - 1) / tests
 // The MySQL tests of the rebuild, on a scratch database of the sandbox, made once.
 class RebuildTests {
 public:
-    RebuildTests(const SandboxAccount &server) : server(server), scratch(server, QStringLiteral("mirevolanta"))
+    RebuildTests(const SandboxAccount &server, int rebuildtests)
+        : server(server), scratch(server, QStringLiteral("mirevolanta"))
     {
         bool filled = scratch.exec(TMySQLSyntax::createtesters().text) && scratch.exec(TMySQLSyntax::createcameras().text)
                       && scratch.exec(TMySQLSyntax::createtests().text)
@@ -122,13 +128,32 @@ public:
         return fixture;
     }
 
-private:
-    SandboxAccount server;
-    ScratchDatabase scratch;
+    const SandboxAccount server;
+    const ScratchDatabase scratch;
 };
 
 std::unique_ptr<CleanStore> cleanstore;
-std::unique_ptr<RebuildTests> rebuildtestsdata;
+std::map<int, std::unique_ptr<RebuildTests>> rebuildtestsdata;
+
+// The peak resident memory of the process while the timed part ran, and what was
+// resident when it started.
+class PeakMemory {
+public:
+    void start()
+    {
+        resetpeakresident();
+        before = std::max(before, residentmb());
+    }
+    void stop() { peak = std::max(peak, peakresidentmb()); }
+    void report(benchmark::State &state) const
+    {
+        state.counters["peak_MB"] = peak;
+        state.counters["resident_before_MB"] = before;
+    }
+
+private:
+    double before = 0, peak = 0;
+};
 
 void BM_clean(benchmark::State &state)
 {
@@ -171,21 +196,25 @@ void BM_clean_floor(benchmark::State &state)
     }
 }
 
-void BM_rebuild(benchmark::State &state)
+void BM_rebuild(benchmark::State &state, int rebuildtests)
 {
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::unique_ptr<MainWindowFixture> fixture = rebuildtestsdata->started();
+        const std::unique_ptr<MainWindowFixture> fixture = rebuildtestsdata.at(rebuildtests)->started();
         fixture->window().menuitem(QStringLiteral("mnustructure"))->trigger();
         fixture->dialogs.clear();
+        memory.start();
         state.ResumeTiming();
         fixture->window().menuitem(QStringLiteral("mnudatarebuild"))->trigger();
         state.PauseTiming();
+        memory.stop();
         const QString summary = fixture->dialogs.messages().value(fixture->dialogs.messages().size() - 1);
         if (!summary.contains(QStringLiteral("number of test units :  %1\n").arg(rebuildtests)))
             state.SkipWithError(qPrintable(summary));
         state.ResumeTiming();
     }
+    memory.report(state);
 }
 
 // The insert statement's values of every speed of a protocol, unit and camera left to set.
@@ -198,7 +227,7 @@ QList<QList<QVariantList>> rowsperprotocol()
     return rows;
 }
 
-void BM_rebuild_floor(benchmark::State &state)
+void BM_rebuild_floor(benchmark::State &state, int rebuildtests)
 {
     const QList<QList<QVariantList>> templates = rowsperprotocol();
     QTemporaryDir folder;
@@ -228,47 +257,56 @@ void BM_rebuild_floor(benchmark::State &state)
     }
 }
 
-void BM_rebuild_mysqlread(benchmark::State &state)
+// The joined tests read whole by the client, every field touched.
+void BM_rebuild_clientread(benchmark::State &state, int rebuildtests)
 {
+    const RebuildTests &tests = *rebuildtestsdata.at(rebuildtests);
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::unique_ptr<MainWindowFixture> fixture = rebuildtestsdata->started();
+        RawMysql client(tests.server, tests.scratch.name());
+        memory.start();
         state.ResumeTiming();
-        DataModule1->opentests(TMySQLSyntax::selecttestsjoined());
-        mv::DbQuery &tests = *DataModule1->ZQuerytests;
-        QList<int> columns;
-        for (const char *name : {"testresult", "model", "variation", "first_name", "last_name", "testdevice",
-                                 "idprotocol", "temperature", "humidity", "sensitivity", "place", "date"})
-            columns << tests.fieldindex(QLatin1String(name));
-        qsizetype length = 0;
-        for (int row = 0; row < tests.recordcount(); ++row)
-            for (int column : columns)
-                length += tests.value(row, column).toString().size();
+        qint64 length = 0;
+        const int rows = client.read(TMySQLSyntax::selecttestsjoined().text.toUtf8().constData(), length);
         benchmark::DoNotOptimize(length);
-        if (tests.recordcount() != rebuildtests)
+        state.PauseTiming();
+        memory.stop();
+        if (rows != rebuildtests)
             state.SkipWithError("not every test read");
-        tests.close();
+        state.ResumeTiming();
     }
+    memory.report(state);
 }
 
 BENCHMARK(BM_clean)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_clean_floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_rebuild)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_rebuild_floor)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_rebuild_mysqlread)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One size after the other.
+void registerrebuilds()
+{
+    const std::pair<const char *, void (*)(benchmark::State &, int)> benchmarks[] = {
+        {"BM_rebuild", BM_rebuild}, {"BM_rebuild_floor", BM_rebuild_floor},
+        {"BM_rebuild_clientread", BM_rebuild_clientread}};
+    for (int size : rebuildsizes)
+        for (const auto &[name, function] : benchmarks)
+            registersized(name, function, size, size)->Iterations(1);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    registerrebuilds();
     return runonsandbox(
         argc, argv,
         [](const SandboxAccount &server) {
             cleanstore = std::make_unique<CleanStore>();
-            rebuildtestsdata = std::make_unique<RebuildTests>(server);
+            for (int size : rebuildsizes)
+                rebuildtestsdata[size] = std::make_unique<RebuildTests>(server, size);
         },
         [] {
-            rebuildtestsdata.reset();
+            rebuildtestsdata.clear();
             cleanstore.reset();
         });
 }

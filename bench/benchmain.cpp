@@ -1,6 +1,8 @@
 // The entry of the benchmark programs that show windows: an application on the
 // offscreen platform unless another is asked for, then every benchmark of the program.
 
+#include "clock.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    mv::namelocalzone();  // as the program starts
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

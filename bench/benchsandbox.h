@@ -3,6 +3,7 @@
 // offscreen platform unless another is asked for; the data the benchmarks read made
 // before they run and freed after them, while the application still lives.
 
+#include "clock.h"
 #include "sandbox.h"
 
 #include <QApplication>
@@ -12,11 +13,21 @@
 #include <cstdio>
 #include <functional>
 
+// A benchmark of one size, named after it ("BM_rebuild/100000"), timed in milliseconds.
+template <class Size>
+benchmark::internal::Benchmark *registersized(const char *name, void (*function)(benchmark::State &, Size),
+                                              Size size, int label)
+{
+    const QByteArray sized = QStringLiteral("%1/%2").arg(QLatin1String(name)).arg(label).toUtf8();
+    return benchmark::RegisterBenchmark(sized.constData(), function, size)->Unit(benchmark::kMillisecond);
+}
+
 inline int runonsandbox(int argc, char **argv, const std::function<void(const SandboxAccount &)> &make,
                         const std::function<void()> &release)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    mv::namelocalzone();  // as the program starts
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const std::optional<SandboxAccount> server = sandboxaccount();

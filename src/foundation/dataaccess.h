@@ -11,11 +11,13 @@
 #include "errors.h"
 #include "sql.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSqlRecord>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAbstractItemModel;
 
@@ -166,6 +168,9 @@ public:
     void opentesters(const SqlStatement &sql);
     void openprotocols(const SqlStatement &sql);
     void opentests(const SqlStatement &sql);
+    // The statement's rows handed to eachrow as they are read, none kept: ZQuerytests
+    // stays closed (the reconstruction reads every test so).
+    void readtests(const SqlStatement &sql, const std::function<void(const QSqlQuery &row)> &eachrow);
     bool execinsertcamera(const SqlStatement &sql);
     bool execupdatecamera(const SqlStatement &sql);
     bool execdeletecamera(const SqlStatement &sql);
@@ -238,6 +243,7 @@ private:
     bool cancel(mv::DbQuery *query);
     int fillpersons(QAbstractItemModel &box, mv::DbQuery *query, const QString &idfield,
                     const std::function<QVariant(int)> &carrier);
+    std::optional<QHash<int, QString>> ownernames();
 
     int execerror = 0;
     // The last save or refresh that failed since the last post or cancel began.

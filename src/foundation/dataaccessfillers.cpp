@@ -8,6 +8,7 @@
 #include "utilities.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 
 namespace {
 
@@ -71,25 +72,37 @@ int TDataModule1::fillprotocolscb(QAbstractItemModel &box)
     return count;
 }
 
+// Every owner's full name by id, read at once; none when the owners table cannot be
+// read or lacks a column the names are made of.
+std::optional<QHash<int, QString>> TDataModule1::ownernames()
+{
+    try {
+        openowners(TMySQLSyntax::selectallowners());
+    } catch (const mv::DbError &) {
+        return std::nullopt;
+    }
+    for (const char *column : {"idowner", "first_name", "last_name"})
+        if (ZQueryowners->fieldindex(QLatin1String(column)) < 0)
+            return std::nullopt;
+    QHash<int, QString> names;
+    for (ZQueryowners->first(); !ZQueryowners->eof(); ZQueryowners->next())
+        names.insert(integervalue(ZQueryowners->fieldbyname(QStringLiteral("idowner"))), fullname(*ZQueryowners));
+    return names;
+}
+
 int TDataModule1::fillcamerascb(QAbstractItemModel &box)
 {
     int rows = 0;
     opencameras(TMySQLSyntax::selectallcameras(), rows);
-    int count = 0;
     // Without a readable owners table the tests list still opens: the names are empty.
-    bool owners = true;
+    // An owner not there has the name of no row: one blank.
+    const std::optional<QHash<int, QString>> owners = ownernames();
+    int count = 0;
     for (ZQuerycameras->first(); !ZQuerycameras->eof(); ZQuerycameras->next()) {
         TCBCamera carrier(integervalue(ZQuerycameras->fieldbyname(QStringLiteral("IdCamera"))));
-        QString owner;
-        try {
-            if (owners)
-                ownerfullname(TMySQLSyntax::selectownername(
-                                  integervalue(ZQuerycameras->fieldbyname(QStringLiteral("idowner")))),
-                              owner);
-        } catch (const mv::DbError &) {
-            owners = false;
-        }
-        carrier.setownername(owner);
+        if (owners)
+            carrier.setownername(owners->value(integervalue(ZQuerycameras->fieldbyname(QStringLiteral("idowner"))),
+                                               QStringLiteral(" ")));
         carrier.setsnbody(ZQuerycameras->fieldbyname(QStringLiteral("sn_body")).toString());
         additem(box, ZQuerycameras->fieldbyname(QStringLiteral("modelandidbody")).toString(),
                 QVariant::fromValue(carrier));

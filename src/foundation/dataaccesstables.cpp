@@ -69,6 +69,14 @@ void TDataModule1::opentests(const SqlStatement &sql)
     openon(ZQuerytests, sql);
 }
 
+void TDataModule1::readtests(const SqlStatement &sql, const std::function<void(const QSqlQuery &row)> &eachrow)
+{
+    setqueryconnection(2);
+    ZQuerytests->close();
+    ZQuerytests->setsql(sql);
+    ZQuerytests->readforward(eachrow);
+}
+
 bool TDataModule1::execinsertcamera(const SqlStatement &sql) { return execon(ZQuerycameras, sql); }
 bool TDataModule1::execupdatecamera(const SqlStatement &sql) { return execon(ZQuerycameras, sql); }
 bool TDataModule1::execdeletecamera(const SqlStatement &sql) { return execon(ZQuerycameras, sql); }

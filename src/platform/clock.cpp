@@ -19,4 +19,10 @@ void advanceclock(qint64 milliseconds)
 
 void clearfixedclock() { fixedmoment.reset(); }
 
+void namelocalzone()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 } // namespace mv

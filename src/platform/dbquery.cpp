@@ -61,17 +61,18 @@ void DbQuery::setsql(const DbStatement &newstatement)
 void DbQuery::open()
 {
     close();
-    QSqlQuery query = run(connectedbase(connectionname, objectName()), statement);
-    if (!query.isSelect())
-        throw DbError(objectName() + QStringLiteral(": the statement returns no rows"));
+    QSqlQuery query = runselect();
     emit beforereset();
     fields = query.record();
+    if (query.size() > 0)
+        rows.reserve(query.size());
     while (query.next()) {
         Row row;
+        row.values.reserve(fields.count());
         for (int column = 0; column < fields.count(); ++column)
             row.values << query.value(column);
         row.original = row.values;
-        rows << row;
+        rows << std::move(row);
     }
     isopen = true;
     current = rows.isEmpty() ? -1 : 0;
@@ -79,6 +80,22 @@ void DbQuery::open()
     ateof = rows.isEmpty();
     emit afterreset();
     emit currentrowchanged(current);
+}
+
+void DbQuery::readforward(const std::function<void(const QSqlQuery &row)> &eachrow)
+{
+    close();
+    QSqlQuery query = runselect();
+    while (query.next())
+        eachrow(query);
+}
+
+QSqlQuery DbQuery::runselect() const
+{
+    QSqlQuery query = run(connectedbase(connectionname, objectName()), statement);
+    if (!query.isSelect())
+        throw DbError(objectName() + QStringLiteral(": the statement returns no rows"));
+    return query;
 }
 
 void DbQuery::execute()

@@ -1,6 +1,7 @@
 #pragma once
 // A query on a named connection, in the manner of a data set: opening a statement
-// fetches all its rows (so the record count is known), a cursor walks them, fields
+// fetches all its rows (so the record count is known), or reading it forward hands
+// them on one by one and keeps none; a cursor walks the rows fetched, fields
 // are read by name (case-insensitive) or index. Values changed and rows appended
 // stay pending until applyupdates writes them to the row's table, or
 // cancelupdates drops them. Closing drops them too. Errors raise DbError.
@@ -12,6 +13,10 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include <functional>
+
+class QSqlQuery;
 
 namespace mv {
 
@@ -29,6 +34,9 @@ public:
     const DbStatement &sql() const { return statement; }
 
     void open();      // a statement that returns rows
+    // A statement that returns rows, each handed to eachrow as it is read and kept by
+    // none: the query stays closed.
+    void readforward(const std::function<void(const QSqlQuery &row)> &eachrow);
     void execute();   // any other statement; the query stays closed
     void close();
     bool active() const { return isopen; }
@@ -87,6 +95,7 @@ private:
         bool pending() const { return values != original; }
     };
 
+    QSqlQuery runselect() const;
     void requireactive() const;
     void requirecolumn(int column) const;
     void requirerow(int row) const;

@@ -1,5 +1,6 @@
 // The program's entry: the application object, the program's objects, the message loop.
 
+#include "clock.h"
 #include "mainform.h"
 #include "mainprogram.h"
 #include "widgetdialogs.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    mv::namelocalzone();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirevolanta"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -13,27 +13,33 @@
 #include "stdtestform.h"
 #include "testsformresult.h"
 
-#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace {
 
 const QString rebuildtrace = QStringLiteral("case proto-1 : in reconstruct_sqlite of main");
 
+// The column of that name in a joined test row; a row without it cannot be rebuilt.
+int testcolumn(const QSqlRecord &tests, const char *name)
+{
+    const int column = tests.indexOf(QLatin1String(name));
+    if (column < 0)
+        throw mv::DbError(QStringLiteral("ZQuerytests: field %1 not found").arg(QLatin1String(name)));
+    return column;
+}
+
 // The columns of a joined test row that the rebuild reads (the join repeats others).
 struct TTestcolumns {
-    explicit TTestcolumns(const mv::DbQuery &tests)
-        : testresult(tests.fieldindex(QStringLiteral("testresult"))),
-          model(tests.fieldindex(QStringLiteral("model"))),
-          variation(tests.fieldindex(QStringLiteral("variation"))),
-          firstname(tests.fieldindex(QStringLiteral("first_name"))),
-          lastname(tests.fieldindex(QStringLiteral("last_name"))),
-          testdevice(tests.fieldindex(QStringLiteral("testdevice"))),
-          idprotocol(tests.fieldindex(QStringLiteral("idprotocol"))),
-          temperature(tests.fieldindex(QStringLiteral("temperature"))),
-          humidity(tests.fieldindex(QStringLiteral("humidity"))),
-          sensitivity(tests.fieldindex(QStringLiteral("sensitivity"))),
-          place(tests.fieldindex(QStringLiteral("place"))),
-          date(tests.fieldindex(QStringLiteral("date")))
+    explicit TTestcolumns(const QSqlRecord &tests)
+        : testresult(testcolumn(tests, "testresult")), model(testcolumn(tests, "model")),
+          variation(testcolumn(tests, "variation")), firstname(testcolumn(tests, "first_name")),
+          lastname(testcolumn(tests, "last_name")), testdevice(testcolumn(tests, "testdevice")),
+          idprotocol(testcolumn(tests, "idprotocol")), temperature(testcolumn(tests, "temperature")),
+          humidity(testcolumn(tests, "humidity")), sensitivity(testcolumn(tests, "sensitivity")),
+          place(testcolumn(tests, "place")), date(testcolumn(tests, "date"))
     {
     }
     const int testresult, model, variation, firstname, lastname, testdevice, idprotocol,
@@ -41,10 +47,9 @@ struct TTestcolumns {
 };
 
 // testinfo as the test of that row, rebuilt as the given unit.
-void filltestinfo(const mv::DbQuery &tests, const TTestcolumns &columns, int row,
-                  const QString &prefix, int unit)
+void filltestinfo(const QSqlQuery &test, const TTestcolumns &columns, const QString &prefix, int unit)
 {
-    const auto text = [&](int column) { return tests.value(row, column).toString(); };
+    const auto text = [&](int column) { return test.value(column).toString(); };
     testinfo->setprotocole(prefix);
     testinfo->setcamera(text(columns.model) + QLatin1Char('_') + text(columns.variation));
     testinfo->settesteur(text(columns.firstname) + QLatin1Char(' ') + text(columns.lastname));
@@ -54,17 +59,16 @@ void filltestinfo(const mv::DbQuery &tests, const TTestcolumns &columns, int row
     testinfo->settemperature(text(columns.temperature));
     testinfo->setsensitivity(text(columns.sensitivity));
     testinfo->settestunit(unit);
-    testinfo->setthedate(tests.value(row, columns.date).toDateTime());
+    testinfo->setthedate(test.value(columns.date).toDateTime());
 }
 
-void rebuildtest(Tstdtestfrm &form, const mv::DbQuery &tests, const TTestcolumns &columns, int row,
-                 int unit)
+void rebuildtest(Tstdtestfrm &form, const QSqlQuery &test, const TTestcolumns &columns, int unit)
 {
-    const QString resultstring = tests.value(row, columns.testresult).toString();
-    const TResultprefix read = resultprefix(resultstring, integervalue(tests.value(row, columns.idprotocol)));
+    const QString resultstring = test.value(columns.testresult).toString();
+    const TResultprefix read = resultprefix(resultstring, integervalue(test.value(columns.idprotocol)));
     if (read.mismatch)
         mv::showmessage(QStringLiteral("erreur de chaine résultat ; idprotocol privilégié"));
-    filltestinfo(tests, columns, row, read.prefix, unit);
+    filltestinfo(test, columns, read.prefix, unit);
     form.setprotocol(read.protocol);
     testinfo->setidprotocol(read.protocol);
     currenttestresult.reset();
@@ -75,19 +79,21 @@ void rebuildtest(Tstdtestfrm &form, const mv::DbQuery &tests, const TTestcolumns
     form.cover_insert_testunit();
 }
 
-// The tests read; every row counts, also one rebuilt as no unit.
+// The tests read; every row counts, also one rebuilt as no unit. Each test is rebuilt
+// as it is read: no copy of the tests is kept beside the client's.
 int rebuildtests(QWidget *owner)
 {
     // Never shown nor closed: its special log gets no closing or seal lines. Freed at
     // the end, so that its timer writes into no later log.
     Tstdtestfrm form(owner, exemd5);
-    DataModule1->opentests(TMySQLSyntax::selecttestsjoined());
-    mv::DbQuery &tests = *DataModule1->ZQuerytests;
-    const auto closetests = qScopeGuard([&] { tests.close(); });
-    const TTestcolumns columns(tests);
-    for (int row = 0; row < tests.recordcount(); ++row)
-        rebuildtest(form, tests, columns, row, row + 1);
-    return tests.recordcount();
+    std::optional<TTestcolumns> columns;
+    int read = 0;
+    DataModule1->readtests(TMySQLSyntax::selecttestsjoined(), [&](const QSqlQuery &test) {
+        if (!columns)
+            columns.emplace(test.record());
+        rebuildtest(form, test, *columns, ++read);
+    });
+    return read;
 }
 
 // A copy already filled would get every unit a second time.

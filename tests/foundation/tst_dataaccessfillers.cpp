@@ -30,6 +30,8 @@ private slots:
     void cameras();
     void cameraswithoutowners_data();
     void cameraswithoutowners();
+    void cameraitems_data();
+    void cameraitems();
     void commatodot_data();
     void commatodot();
 
@@ -105,6 +107,56 @@ void TestDataAccessFillers::cameraswithoutowners()
     QCOMPARE(fixture.module->fillcamerascb(box), 3);
     QCOMPARE(carrier<TCBCamera>(box, 0).ownername, QString());
     QCOMPARE(carrier<TCBCamera>(box, 1).snbody, QString("S2"));
+}
+
+void TestDataAccessFillers::cameraitems_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("owners");  // the owner name of each camera, in order
+    const QStringList named{"Ada Lovelace", "Bob Marley", " ", "Bob Marley", "Ada Lovelace", "Dee "};
+    for (int mode : modes) {
+        QTest::addRow("owners read %d", mode) << mode << "" << named;
+        QTest::addRow("owners emptied %d", mode) << mode << "DELETE FROM owners" << QStringList(6, " ");
+        QTest::addRow("owners dropped %d", mode) << mode << "DROP TABLE owners" << QStringList(6, "");
+        QTest::addRow("owners without last names %d", mode)
+            << mode << "ALTER TABLE owners DROP COLUMN Last_name" << QStringList(6, "");
+    }
+}
+
+// Every camera in the table's order, with its id, its owner's name (one blank for an
+// owner not there, empty for all once the owners cannot be read) and its body serial.
+void TestDataAccessFillers::cameraitems()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, owners);
+    DATAMODULE_FIXTURE(fixture);
+    QVERIFY(fixture.createtables());
+    QVERIFY(fixture.filltables());
+    QVERIFY(fixture.scratch.exec("INSERT INTO owners (First_name, Last_name, Telephone) VALUES ('Dee', '', '4')"));
+    QVERIFY(fixture.scratch.exec(
+        "INSERT INTO cameras (idcamera, Brand, Model, idbody, sn_lens, idowner, shutter, lens_model, focal,"
+        " max_diaph_values, nbr_speeds, type, format, shutter_type, modelandidbody, sn_body) VALUES"
+        " (6, 'B', 'M6', 'b6', 'l6', 4, 's', 'lm', '50', '2', 9, 't', 'f', 'st', 'M6-b6', 'S6'),"
+        " (4, 'B', 'M4', 'b4', 'l4', 2, 's', 'lm', '50', '2', 9, 't', 'f', 'st', 'M4-b4', 'S4'),"
+        " (5, 'B', 'M5', 'b5', 'l5', 1, 's', 'lm', '50', '2', 9, 't', 'f', 'st', 'M5-b5', NULL)"));
+    if (!change.isEmpty())
+        QVERIFY(fixture.scratch.exec(change));
+    QVERIFY(fixture.connect());
+    QStandardItemModel box;
+    QCOMPARE(fixture.module->fillcamerascb(box), 6);
+    QStringList items, expected;
+    for (int row = 0; row < box.rowCount(); ++row) {
+        const TCBCamera camera = carrier<TCBCamera>(box, row);
+        items << QStringList{text(box, row), QString::number(camera.id), camera.ownername, camera.snbody}.join('|');
+    }
+    const QStringList serials{"S1", "S2", "S3", "S4", "", "S6"};
+    for (int id = 1; id <= 6; ++id)
+        expected << QStringList{QString("M%1-b%1").arg(id), QString::number(id), owners[id - 1], serials[id - 1]}
+                        .join('|');
+    QCOMPARE(items, expected);
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
+    QVERIFY(!fixture.module->ZQueryowners->active());
 }
 
 void TestDataAccessFillers::commatodot_data()

@@ -1,5 +1,6 @@
-// The query stand-in against the sandbox: all rows fetched, cursor moves, fields,
-// statements with bound values, errors, and pending changes applied or dropped.
+// The query stand-in against the sandbox: all rows fetched or read forward, cursor
+// moves, fields, statements with bound values, errors, and pending changes applied or
+// dropped.
 
 #include "dbconnection.h"
 #include "dberror.h"
@@ -7,6 +8,7 @@
 #include "peopletable.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include <memory>
 
@@ -29,6 +31,7 @@ private slots:
     void executecountsrows();
     void errors_data();
     void errors();
+    void readforwardkeepsnorow();
     void secretstatementerrorhidesliteral();
     void pendingchangeswaitforapply();
     void cancelrestoresvalues();
@@ -171,33 +174,60 @@ void TestDbQuery::errors_data()
 {
     QTest::addColumn<QString>("connectionname");
     QTest::addColumn<QString>("sql");
-    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("run");  // open, execute or forward (read forward)
     QTest::addColumn<int>("servercode");
-    QTest::newRow("no connection") << "" << "SELECT 1" << true << 0;
-    QTest::newRow("unknown connection") << "nosuch" << "SELECT 1" << true << 0;
-    QTest::newRow("missing table") << "tst_dbquery" << "SELECT * FROM nosuch" << true << 1146;
-    QTest::newRow("syntax") << "tst_dbquery" << "SELEKT 1" << false << 1064;
-    QTest::newRow("open without rows") << "tst_dbquery" << "Do 0" << true << 0;
+    QTest::newRow("no connection") << "" << "SELECT 1" << "open" << 0;
+    QTest::newRow("unknown connection") << "nosuch" << "SELECT 1" << "open" << 0;
+    QTest::newRow("missing table") << "tst_dbquery" << "SELECT * FROM nosuch" << "open" << 1146;
+    QTest::newRow("syntax") << "tst_dbquery" << "SELEKT 1" << "execute" << 1064;
+    QTest::newRow("open without rows") << "tst_dbquery" << "Do 0" << "open" << 0;
     QTest::newRow("duplicate key") << "tst_dbquery" << "INSERT INTO people (Id, First_name) VALUES (1, 'x')"
-                                   << false << 1062;
+                                   << "execute" << 1062;
+    QTest::newRow("forward, no connection") << "" << "SELECT 1" << "forward" << 0;
+    QTest::newRow("forward, missing table") << "tst_dbquery" << "SELECT * FROM nosuch" << "forward" << 1146;
+    QTest::newRow("forward without rows") << "tst_dbquery" << "Do 0" << "forward" << 0;
 }
 
 void TestDbQuery::errors()
 {
     QFETCH(QString, connectionname);
     QFETCH(QString, sql);
-    QFETCH(bool, open);
+    QFETCH(QString, run);
     QFETCH(int, servercode);
     query->setconnection(connectionname);
     query->setsql(sql);
+    int rows = 0;
     try {
-        open ? query->open() : query->execute();
+        if (run == "open")
+            query->open();
+        else if (run == "execute")
+            query->execute();
+        else
+            query->readforward([&rows](const QSqlQuery &) { ++rows; });
         QFAIL("no error raised");
     } catch (const DbError &error) {
         QCOMPARE(error.servercode(), servercode);
         QVERIFY(!error.text().isEmpty());
     }
     QVERIFY(!query->active());
+    QCOMPARE(rows, 0);
+}
+
+// Each row handed on in the statement's order with its fields; the rows fetched before
+// are dropped and none is kept.
+void TestDbQuery::readforwardkeepsnorow()
+{
+    query->setsql("SELECT * FROM people ORDER BY Id;");
+    query->open();
+    query->setsql("SELECT First_name, Born FROM people ORDER BY Id DESC");
+    QStringList read;
+    query->readforward([&read](const QSqlQuery &row) {
+        read << row.record().fieldName(0) + '=' + row.value(0).toString() + ' ' + row.value(1).toString();
+    });
+    QCOMPARE(read, (QStringList{"First_name=Cy ", "First_name=Bob ", "First_name=Ada 1815-12-10T08:00:00.000"}));
+    QVERIFY(!query->active());
+    QCOMPARE(query->recordcount(), 0);
+    QCOMPARE(query->currentrow(), -1);
 }
 
 void TestDbQuery::secretstatementerrorhidesliteral()

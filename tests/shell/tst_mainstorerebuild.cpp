@@ -2,15 +2,20 @@
 // structure", then refilled by "Tests-data reproducing" from the tests of MySQL, one
 // test unit per test, in one transaction; only an empty copy is filled.
 
+#include "acceptableband.h"
 #include "clock.h"
 #include "dataaccess.h"
 #include "datamodulefixture.h"
 #include "filelines.h"
 #include "mainform.h"
+#include "mainprotocols.h"
+#include "mainsettings.h"
 #include "mainstates.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
+#include "numbers.h"
+#include "resultstring.h"
 #include "sqliteaccess.h"
 #include "sqlitefile.h"
 #include "stdtestform.h"
@@ -19,6 +24,7 @@
 #include <QAction>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -94,6 +100,101 @@ bool filltests(const ScratchDatabase &scratch, const QList<StoredTest> &tests)
 QStringList oncopy(const QString &statement, const QVariantList &values = {})
 {
     return sqlitelines(rebuilddbname, statement, values);
+}
+
+// Many tests, test k (from 1): protocol 1 + k % 10, camera "M<c>" variation "v<c>" with
+// c = 1 + k % 7, tester 1 + k % 3, place "P<k>", date 2024-01-01 00:00 plus k minutes;
+// every speed measured a little off its nominal, but "n/t" where k + the row is a
+// multiple of 5; every 31st test has an empty result string, every 29th a tester that
+// does not exist (the join leaves it out).
+constexpr int manycount = 300;
+const QStringList manytesters{"Ann Lee", "Bo Ray", "Cy Dunn"};
+
+int protocolofmany(int k) { return 1 + k % 10; }
+int cameraofmany(int k) { return 1 + k % 7; }
+QDateTime dateofmany(int k) { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(60 * k); }
+
+QString measuredofmany(int k, int row, float nominal)
+{
+    if ((k + row) % 5 == 0)
+        return QStringLiteral("n/t");
+    return QString::number(mv::roundhalfup(nominal * (1 + (k % 7) / 100.0), 2));
+}
+
+QString resultstringofmany(int k)
+{
+    if (k % 31 == 0)
+        return {};
+    const TProtocolTable &table = *protocoltable(protocolofmany(k));
+    QList<QList<TResultpair>> groups(table.extended ? 2 : 1);
+    for (int row = 0; row < int(table.rows.size()); ++row) {
+        const TSpeedRow &speed = table.rows[row];
+        groups[speed.group == TSpeedGroup::infra ? 1 : 0]
+            << TResultpair{nominaltext(speed.nominal), measuredofmany(k, row, speed.nominal)};
+    }
+    return writeresultstring(protocolofmany(k), groups);
+}
+
+bool fillmanytests(const ScratchDatabase &scratch)
+{
+    if (!scratch.exec(TMySQLSyntax::createtesters().text) || !scratch.exec(TMySQLSyntax::createcameras().text)
+        || !scratch.exec(TMySQLSyntax::createtests().text)
+        || !scratch.exec("INSERT INTO testers (First_name, Last_name, Email) VALUES"
+                         " ('Ann', 'Lee', 'a@x'), ('Bo', 'Ray', 'b@x'), ('Cy', 'Dunn', 'c@x')"))
+        return false;
+    QStringList cameras, tests;
+    for (int c = 1; c <= 7; ++c)
+        cameras << QString("('B', 'M%1', 'v%1', 'b', 'l', 1, 's', 'lm', '50', '2', 9, 't', 'f', 'st', 'mb')").arg(c);
+    for (int k = 1; k <= manycount; ++k)
+        tests << QString("('P%1', '%2', 'PT-2', '%3', 9, 1, %4, %5, %6, '%7', '40%', '100')")
+                     .arg(k)
+                     .arg(dateofmany(k).toString("yyyy-MM-dd hh:mm:ss"), resultstringofmany(k))
+                     .arg(cameraofmany(k))
+                     .arg(protocolofmany(k))
+                     .arg(k % 29 == 0 ? 99 : 1 + k % 3)
+                     .arg(15 + k % 10);
+    return scratch.exec("INSERT INTO cameras (Brand, Model, Variation, idbody, sn_lens, idowner, shutter, lens_model,"
+                        " focal, max_diaph_values, nbr_speeds, type, format, shutter_type, modelandidbody) VALUES "
+                        + cameras.join(','))
+           && scratch.exec("INSERT INTO tests (place, date, testdevice, testresult, Times, Passed, idcamera,"
+                           " idprotocol, idtester, temperature, humidity, sensitivity) VALUES " + tests.join(','));
+}
+
+// The tests as the rebuild's statement gives them, by their number k.
+QList<int> joinedorder(const ScratchDatabase &scratch)
+{
+    QSqlQuery query(scratch.admin());
+    QList<int> order;
+    if (query.exec(TMySQLSyntax::selecttestsjoined().text))
+        while (query.next())
+            order << query.value(query.record().indexOf("place")).toString().mid(1).toInt();
+    return order;
+}
+
+const QString copycolumns = QStringLiteral(
+    "testunit, date, location, protocole, camera, nominal, usernominal, minus_1tiers_ev, plus_1tiers_ev,"
+    " measured, inrange, testeur, temperature, humidity, sensitivity, tolerance, interpretation");
+// A time as the store keeps it (two decimals).
+QString storedtext(float value) { return storeddecimal(QString(), 7, value).toString(); }
+
+// The rows of test k rebuilt as the unit: one per speed of its protocol, in row order.
+QStringList rowsofmany(int k, int unit, float tolerance, int interpretation)
+{
+    QStringList rows;
+    const TProtocolTable &table = *protocoltable(protocolofmany(k));
+    for (int row = 0; row < int(table.rows.size()); ++row) {
+        const TSpeedRow &speed = table.rows[row];
+        const QString measured = k % 31 == 0 ? QString("0") : measuredofmany(k, row, speed.nominal);
+        rows << QStringList{QString::number(unit), dateofmany(k).toString("yyyy-MM-dd hh:mm:ss"),
+                            QString("P%1").arg(k), QString::number(protocolofmany(k)),
+                            QString("M%1_v%1").arg(cameraofmany(k)), storedtext(speed.nominal),
+                            speed.caption.toString(), storedtext(minimumacceptable(speed.nominal)),
+                            storedtext(maximumacceptable(speed.nominal)), storedtext(measured.toFloat()), "",
+                            manytesters[k % 3], QString::number(15 + k % 10), "40%", "100",
+                            storeddecimal(QString(), 5, tolerance).toString(), QString::number(interpretation)}
+                    .join('|');
+    }
+    return rows;
 }
 
 QString summary(int units, int records)
@@ -206,6 +307,35 @@ private slots:
                      qPrintable(logged.join('\n')));
     }
 
+    // Every joined test rebuilt as the unit of its place in the statement's order, each
+    // speed's row with its values.
+    void manytests_data() { addmoderows(); }
+    void manytests()
+    {
+        QFETCH(int, mode);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(fillmanytests(scratch));
+        const QList<int> order = joinedorder(scratch);
+        QCOMPARE(order.size(), manycount - manycount / 29);
+        MainWindowFixture fixture;
+        QVERIFY(startconnected(fixture, server, scratch, mode, true));
+        QVERIFY(triggered("mnustructure"));
+        fixture.dialogs.clear();
+        QVERIFY(triggered("mnudatarebuild"));
+
+        QStringList expected;
+        for (int unit = 1; unit <= order.size(); ++unit)
+            expected << rowsofmany(order[unit - 1], unit, initdata->tolerance, initdata->interpretation);
+        const QStringList rows = oncopy("SELECT " + copycolumns + " FROM newresults ORDER BY idtest");
+        QCOMPARE(rows.size(), expected.size());
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(rows[row], expected[row]);
+        QCOMPARE(fixture.dialogs.messages().value(fixture.dialogs.messages().size() - 1),
+                 summary(int(order.size()), int(expected.size())));
+        QVERIFY(nothingleft());
+    }
+
     // A failure midway leaves the copy as empty as it was, and says 0 and 0.
     void failure_data() { addmoderows(); }
     void failure()
@@ -227,6 +357,26 @@ private slots:
         QCOMPARE(oncopy("SELECT count(*) FROM newresults"), QStringList{"0"});
         QVERIFY(nothingleft());
         QVERIFY(Mainform->menuitem("mnudatarebuild")->isEnabled());
+    }
+
+    // Tests whose cameras have no variation cannot be rebuilt: told, and nothing written.
+    void columnmissing()
+    {
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(filltests(scratch, storedtests.mid(0, 2)));
+        QVERIFY(scratch.exec("ALTER TABLE cameras DROP COLUMN Variation"));
+        MainWindowFixture fixture;
+        QVERIFY(startconnected(fixture, server, scratch, 57, true));
+        QVERIFY(triggered("mnustructure"));
+        fixture.dialogs.clear();
+        QVERIFY(triggered("mnudatarebuild"));
+        const QStringList shown = fixture.dialogs.messages();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.first().contains("field variation not found"), qPrintable(shown.first()));
+        QCOMPARE(shown.last(), summary(0, 0));
+        QCOMPARE(oncopy("SELECT count(*) FROM newresults"), QStringList{"0"});
+        QVERIFY(nothingleft());
     }
 
     void filledcopy()

@@ -5,6 +5,7 @@
 
 #include "mainsettings.h"
 #include "clock.h"
+#include "dataaccesscarriers.h"
 #include "headerroom.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
@@ -30,6 +31,8 @@ class TestTestsform : public QObject {
 private slots:
     void opening_data();
     void opening();
+    void cameraitems_data();
+    void cameraitems();
     void rowshown_data() { addmoderows(); }
     void rowshown();
     void fullcheck_data();
@@ -141,6 +144,40 @@ void TestTestsform::opening()
     QCOMPARE(window.windowTitle(), msgtext(59, "en"));
     QCOMPARE(fixture.edit("dbeplace")->text(), fixtureplace);
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+}
+
+void TestTestsform::cameraitems_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("items");  // text|id|owner|serial, in the list's order
+    for (int mode : modes) {
+        QTest::addRow("owners read %d", mode)
+            << mode << "" << QStringList{"M1-b1|1|Ada Lovelace|S1", "M2-b2|2|Bob Marley|S2", "M3-b3|3| |S3"};
+        QTest::addRow("owners dropped %d", mode)
+            << mode << "DROP TABLE owners" << QStringList{"M1-b1|1||S1", "M2-b2|2||S2", "M3-b3|3||S3"};
+    }
+}
+
+// The camera list carries each camera's owner name and serial for the results button.
+void TestTestsform::cameraitems()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, items);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    if (!change.isEmpty())
+        QVERIFY(fixture.scratch.exec(change));
+    fixture.findtables();
+    fixture.open();
+    const QComboBox &cameras = *fixture.combo("cbmodelandidbody");
+    QStringList shown;
+    for (int i = 0; i < cameras.count(); ++i) {
+        const TCBCamera camera = cameras.itemData(i).value<TCBCamera>();
+        shown << QStringList{cameras.itemText(i), QString::number(camera.id), camera.ownername, camera.snbody}
+                     .join('|');
+    }
+    QCOMPARE(shown, items);
 }
 
 // The first row's fields, ids and lists; a move shows the row's own values.

@@ -43,7 +43,7 @@ qint32 currentrowof(TForminterface &form)
 class TestValueentry : public QObject {
     Q_OBJECT
 private slots:
-    // The Part's example, exactly.
+    // The two log lines of one value typed, word for word.
     void examplelines()
     {
         ProtocolFormFixture fixture;

@@ -216,7 +216,6 @@ public:
     int filltesterscb(QAbstractItemModel &box);
     int fillprotocolscb(QAbstractItemModel &box);
     int fillcamerascb(QAbstractItemModel &box);
-    void ownerfullname(const SqlStatement &sql, QString &name);
     void commatodot(const QString &text, QString &result);
 
 private:
@@ -250,6 +249,8 @@ private:
     struct TSaveerror {
         int code = 0;
         bool commit = false;
+        // A commit the server stopped answering in (2013) may have been written.
+        bool maybewritten() const { return commit && code == 2013; }
     } saveerror;
 };
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The server stopped answering in the middle of a statement.
-const int serverlost = 2013;
-
 void setmodestates(int value)
 {
     if (mysql57)
@@ -169,7 +166,7 @@ void TDataModule1::reporttransactionerror(bool commit, const mv::DbError &error)
     const QString withoutcode = commit ? QStringLiteral("Erreur de sauvegarde des données")
                                        : QStringLiteral("Erreur d'actualisation des données");
     QString text = databaseerrortext(code, error.text(), withoutcode);
-    if (commit && error.servercode() == serverlost)
+    if (saveerror.maybewritten())
         text += '\n' + msgtext(1370);
     mv::showmessage(text, mv::MessageKind::Error);
 }

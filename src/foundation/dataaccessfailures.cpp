@@ -10,8 +10,6 @@ namespace {
 
 const int lockwaittimeout = 1205;
 const int deadlock = 1213;
-// The server stopped answering in the middle of the statement.
-const int serverlost = 2013;
 
 } // namespace
 
@@ -39,8 +37,7 @@ TFailurefate TDataModule1::statementfailure()
 TFailurefate TDataModule1::savefailure()
 {
     if (!connectionanswers()) {
-        const bool maybewritten = saveerror.commit && saveerror.code == serverlost;
-        mv::showmessage(msgtext(maybewritten ? 1371 : 1369), mv::MessageKind::Error);
+        mv::showmessage(msgtext(saveerror.maybewritten() ? 1371 : 1369), mv::MessageKind::Error);
         return TFailurefate::lost;
     }
     if (saveerror.code == deadlock) {

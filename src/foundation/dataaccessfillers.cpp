@@ -112,12 +112,6 @@ int TDataModule1::fillcamerascb(QAbstractItemModel &box)
     return count;
 }
 
-void TDataModule1::ownerfullname(const SqlStatement &sql, QString &name)
-{
-    openowners(sql);
-    name = fullname(*ZQueryowners);
-}
-
 void TDataModule1::commatodot(const QString &text, QString &result)
 {
     result = text;

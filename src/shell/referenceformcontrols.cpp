@@ -6,7 +6,6 @@
 #include "colourmemo.h"
 #include "datalink.h"
 #include "eventguard.h"
-#include "headerwidths.h"
 #include "msgcatalog.h"
 #include "namedwidgets.h"
 #include "panelstatusbar.h"
@@ -168,7 +167,6 @@ void TReferenceform::changeinterface(const QString &language)
     for (const TCommandcaption &command : commandcaptions)
         if (QPushButton *button = commandbutton(QLatin1String(command.button)))
             button->setText(msgtext(command.caption, language));
-    mv::widentoheaders(*grid);
 }
 
 void TReferenceform::bindcontrols()

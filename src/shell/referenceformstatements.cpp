@@ -147,9 +147,14 @@ void TReferenceform::btnannulerClick() { endrecordorcancel((DataModule1->*traits
 // them; with the connection gone nothing is pending.
 void TReferenceform::endrecordorcancel(bool done)
 {
-    state = done ? 1 : 2;
-    const TFailurefate fate = done ? TFailurefate::pending : DataModule1->savefailure();
-    commands(done ? 6 : failurecommands(fate));
-    if (!done && fate == TFailurefate::pending)
+    if (done) {
+        state = 1;
+        commands(6);
+        return;
+    }
+    state = 2;
+    const TFailurefate fate = DataModule1->savefailure();
+    commands(failurecommands(fate));
+    if (fate == TFailurefate::pending)
         setbuttonsenabled({QStringLiteral("btnfermer")}, true);
 }

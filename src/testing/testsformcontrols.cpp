@@ -5,7 +5,6 @@
 
 #include "colourmemo.h"
 #include "datalink.h"
-#include "headerwidths.h"
 #include "msgcatalog.h"
 #include "namedwidgets.h"
 #include "panelstatusbar.h"
@@ -217,7 +216,6 @@ void Ttestform::changeinterface(const QString &language)
     for (const auto &[control, number] : groups)
         control->setTitle(msgtext(number, language));
     ckbfavoris->setToolTip(msgtext(236, language));
-    mv::widentoheaders(*dbgtests);
 }
 
 void Ttestform::bindcontrols()

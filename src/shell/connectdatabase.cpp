@@ -135,7 +135,8 @@ QString Tconnectionform::otherhostform(const QString &host)
 }
 
 // From a score of 10 the database is usable; at -10 or below the grant tables could
-// not be read, and it is used without the rights known. 1 to 9 adds nothing.
+// not be read, and it is used without the rights known. At 0 or below the account is
+// reminded, once, of the grant-table command. 1 to 9 adds nothing.
 void Tconnectionform::ratedatabase(int score)
 {
     const QString scoreline = QStringLiteral("Score of privileges on  : ") + currentdatabase
@@ -150,10 +151,10 @@ void Tconnectionform::ratedatabase(int score)
         ShowColorString(scoreline + QStringLiteral(" ()"), linered);
         ShowColorString(msgtext(1351), linered);
     }
-    if (score <= -10) {
+    if (score <= 0)
         ShowColorString(msgtext(1346), linered);
+    if (score <= -10)
         mainwindow.majconnectedmenus(2);
-    }
 }
 
 // False when the protocols cannot be read and the user does not go on. More than ten

@@ -144,6 +144,8 @@ void Tconnectionform::keepconnection()
     DataModule1->setconnectedstate();
 }
 
+// The main window goes to its not-connected state as with its own disconnection, so
+// the keep-alive has no connection left to find lost.
 void Tconnectionform::btnsqldisconnectClick()
 {
     const mv::DbConnection *connection = DataModule1->modeconnection();
@@ -152,4 +154,5 @@ void Tconnectionform::btnsqldisconnectClick()
         ShowColorString(QStringLiteral("End of connection with Mysql server"), lineblue);
     }
     postdeconnection();
+    mainwindow.majdisconnectedmenus();
 }

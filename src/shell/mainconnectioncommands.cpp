@@ -8,7 +8,6 @@
 #include "dialogs.h"
 #include "mainsettings.h"
 #include "msgcatalog.h"
-#include "panelstatusbar.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -29,6 +28,9 @@ bool connectbyversion(TDataModule1 &module)
 
 } // namespace
 
+// From a score of 10, as in the connection window, the database is used: a user
+// account's grants on the tables alone score 10. Panel 1 names the database only when
+// the database-connected state is entered; it keeps "Mysql" otherwise.
 void TMainform::mnuconnectionClick()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -39,16 +41,17 @@ void TMainform::mnuconnectionClick()
     // The host connected to: without a web-address scheme.
     const QString host = striphttp(initdata->host);
     const QString otherform = hostotherform(*DataModule1, host);
-    const QString database = initdata->database;
-    if (!database.contains(QLatin1String("mirevolanta"))) {
+    currentdatabase = initdata->database;
+    if (!currentdatabase.contains(QLatin1String("mirevolanta"))) {
         mv::showmessage(msgtext(1364));
-    } else {
-        showtables(database);
-        if (userrights(*DataModule1, initdata->user, host, otherform, database) > 10)
-            majconnectedmenus(2);
+        return;
     }
-    currentdatabase = database;
-    StatusBar->setpaneltext(1, msgtext(145) + currentdatabase);
+    showtables(currentdatabase);
+    const int score = userrights(*DataModule1, initdata->user, host, otherform, currentdatabase);
+    if (score >= 10)
+        majconnectedmenus(2);
+    else if (score <= 0)
+        mv::showmessage(msgtext(1351) + QStringLiteral("\n\r") + msgtext(1346));
 }
 
 // Panel 2 keeps the account.

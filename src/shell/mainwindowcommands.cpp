@@ -1,5 +1,5 @@
 // Main window commands that open a window, show it modally and free it (the
-// diagnostic frees itself).
+// diagnostic frees itself). The Database windows open only on a connected database.
 
 #include "mainform.h"
 
@@ -8,6 +8,7 @@
 #include "colorsform.h"
 #include "connect.h"
 #include "diagnose.h"
+#include "mainserverrequired.h"
 #include "mainstate.h"
 #include "maintestrecords.h"
 #include "modal.h"
@@ -31,6 +32,8 @@ void TMainform::mnustdtestformClick()
 // The window's close has freed the test record already.
 void TMainform::mnutestsClick()
 {
+    if (!databaserequired())
+        return;
     renewtestinfo();
     const auto freerecord = qScopeGuard([] { freetestinfo(); });
     {
@@ -50,24 +53,32 @@ void TMainform::mnuconnectionparamsClick()
 
 void TMainform::mnuownersClick()
 {
+    if (!databaserequired())
+        return;
     Townerform form(this);
     mv::showmodal(form);
 }
 
 void TMainform::mnutestersClick()
 {
+    if (!databaserequired())
+        return;
     Ttesterform form(this);
     mv::showmodal(form);
 }
 
 void TMainform::mnuprotocolesClick()
 {
+    if (!databaserequired())
+        return;
     Tprotocoleform form(this);
     mv::showmodal(form);
 }
 
 void TMainform::mnucamerasClick()
 {
+    if (!databaserequired())
+        return;
     Tcameraform form(this);
     mv::showmodal(form);
 }

@@ -165,8 +165,9 @@ private slots:
             << QStringList{"SELECT|mysql.user", "SELECT|mysql.db", "SELECT|mysql.tables_priv",
                            "SELECT, INSERT, UPDATE, DELETE|`%1`.*"}
             << QStringList{"blue " + score + "100 (Db privileges)"} << true;
-        QTest::newRow("no grant table") << QStringList{}
-                                        << QStringList{"red " + score + "-1 ()", "red " + msgtext(1351)} << false;
+        QTest::newRow("no grant table")
+            << QStringList{}
+            << QStringList{"red " + score + "-1 ()", "red " + msgtext(1351), "red " + msgtext(1346)} << false;
     }
     void rights()
     {
@@ -190,8 +191,8 @@ private slots:
         QCOMPARE(databasestate == "1", connected);
         QCOMPARE(enabled("mnutests"), connected);
         QCOMPARE(enabled("mnudeconnection"), connected);
-        if (connected)
-            QCOMPARE(Mainform->statuspanels().paneltext(1), msgtext(145) + scratch.name());
+        QCOMPARE(Mainform->statuspanels().paneltext(1),
+                 connected ? msgtext(145) + scratch.name() : QString("Mysql"));
         QVERIFY(!fixture.button("btndbconnection")->isEnabled());
     }
 

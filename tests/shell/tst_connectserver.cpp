@@ -1,6 +1,7 @@
 // The connection window's server part on the sandbox, in both version modes: typed
 // parameters connect or fail with their log lines, the databases are listed, the main
-// window enters its server-connected state, and the disconnect button ends it.
+// window enters its server-connected state, and the disconnect button ends it and
+// puts the main window in its not-connected state.
 
 #include "connect.h"
 #include "connectionformfixture.h"
@@ -83,6 +84,48 @@ private slots:
         QVERIFY(serverbuttonshown(fixture, "btnsqlconnect"));
         QVERIFY(!serverbuttonshown(fixture, "btnsqldisconnect"));
         QCOMPARE(fixture.items("cbbdatabases"), QStringList());
+    }
+
+    // Logging out, with a database connected or the server only, leaves the main window
+    // not connected, as its own disconnection does; the keep-alive then pings nothing
+    // and writes no lost-connection line.
+    void logout_data()
+    {
+        QTest::addColumn<bool>("database");
+        for (int mode : addmodecolumn()) {
+            QTest::addRow("database connected, %d", mode) << true << mode;
+            QTest::addRow("server only, %d", mode) << false << mode;
+        }
+    }
+    void logout()
+    {
+        QFETCH(bool, database);
+        QFETCH(int, mode);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(createtables(scratch, programtables));
+        ConnectionFormFixture fixture(server, scratch.name(), version(mode));
+        fixture.open();
+        fixture.connectadmin();
+        if (database) {
+            fixture.choosedatabase(scratch.name());
+            fixture.button("btndbconnection")->click();
+            QCOMPARE(databasestate, QString("1"));
+        }
+        fixture.button("btnsqldisconnect")->click();
+        const QStringList lines = fixture.lines();
+        QCOMPARE(lines.last(), QString("blue End of connection with Mysql server"));
+        for (int tick = 0; tick < 10; ++tick)
+            Mainform->Timer1Timer();
+
+        QCOMPARE(fixture.lines(), lines);
+        QCOMPARE(serverstate, QString("0"));
+        QCOMPARE(databasestate, QString("0"));
+        QCOMPARE(Mainform->statuspanels().paneltext(1), msgtext(199));
+        for (const char *item : {"mnumysql", "mnudeconnection", "mnureconstruct", "mnustructure", "mnutesters",
+                                 "mnuowners", "mnutests", "mnuprotocoles", "mnucameras"})
+            QVERIFY2(!Mainform->menuitem(item)->isEnabled(), item);
+        QVERIFY(Mainform->menuitem("mnuconnection")->isEnabled());
     }
 
     // A server connection of the mode that was ended by an error before.

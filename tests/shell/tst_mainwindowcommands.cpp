@@ -1,12 +1,16 @@
 // Main window commands that open a window: each is shown modally once and freed
-// after; the offline tests form on a fresh test record, freed after it too.
+// after; the offline tests form on a fresh test record, freed after it too. The
+// Database windows refuse to open without a connected database.
 
 #include "about.h"
 #include "clock.h"
 #include "colorsform.h"
 #include "connect.h"
+#include "connectionformfixture.h"
+#include "dataaccess.h"
 #include "mainform.h"
 #include "mainstate.h"
+#include "mainstates.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
@@ -23,6 +27,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// How far the program got to the database before a Database window is asked for.
+enum class TDatabaseReach { never, lostthenserver, connected };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TDatabaseReach)
 
 class TestMainWindowCommands : public QObject {
     Q_OBJECT
@@ -142,6 +155,73 @@ private slots:
         QCOMPARE(parent, Mainform);
         QVERIFY(shown.isNull());
         QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    // Only on a connected database do the five windows open. Never connected, the item
+    // is enabled by hand (the menus keep it disabled); after the keep-alive found the
+    // session gone and the server alone was connected again in the connection window,
+    // the menus still offer it.
+    void databasewindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<TDatabaseReach>("reach");
+        QTest::addColumn<QString>("version");
+        const std::pair<const char *, const char *> windows[] = {{"mnutesters", "testerform"},
+                                                                 {"mnuowners", "ownerform"},
+                                                                 {"mnuprotocoles", "protocoleform"},
+                                                                 {"mnucameras", "cameraform"},
+                                                                 {"mnutests", "testform"}};
+        for (const auto &[item, form] : windows) {
+            QTest::addRow("%s, never connected", item) << item << form << TDatabaseReach::never << "5.7";
+            for (const char *version : {"5.6", "5.7"}) {
+                QTest::addRow("%s, lost, then the server only, %s", item, version)
+                    << item << form << TDatabaseReach::lostthenserver << version;
+                QTest::addRow("%s, connected, %s", item, version)
+                    << item << form << TDatabaseReach::connected << version;
+            }
+        }
+    }
+    void databasewindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, form);
+        QFETCH(TDatabaseReach, reach);
+        QFETCH(QString, version);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(createtables(scratch, programtables));
+        ConnectionFormFixture fixture(server, scratch.name(), version);
+        if (reach == TDatabaseReach::never) {
+            Mainform->setmenuenabled(item, true);
+        } else {
+            Mainform->menuitem("mnuconnection")->trigger();
+            QCOMPARE(databasestate, QString("1"));
+        }
+        if (reach == TDatabaseReach::lostthenserver) {
+            QVERIFY(fixture.main.losesession(scratch));
+            fixture.open();
+            fixture.connectadmin();
+            fixture.close();
+            QCOMPARE(serverstate, QString("1"));
+            QVERIFY(Mainform->menuitem(item)->isEnabled());
+        }
+        fixture.main.dialogs.clear();
+        QString shown;
+        ScriptedModal modal;
+        modal.then([&](QDialog &dialog) {
+            shown = dialog.objectName();
+            dialog.reject();
+        });
+        Mainform->menuitem(item)->trigger();
+
+        const bool opens = reach == TDatabaseReach::connected;
+        QCOMPARE(modal.shown, opens ? 1 : 0);
+        QCOMPARE(shown, opens ? form : QString());
+        if (opens)
+            QVERIFY(!fixture.main.dialogs.messages().contains(msgtext(1161)));
+        else
+            QCOMPARE(fixture.main.dialogs.messages(), QStringList{msgtext(1161)});
     }
 
     void colours_data()

@@ -143,7 +143,7 @@ bool MainWindowFixture::losesession(const ScratchDatabase &scratch)
 {
     QString session;
     DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
-    if (!scratch.exec("KILL " + session))
+    if (!scratch.exec("KILL CONNECTION " + session))
         return false;
     for (int tick = 0; tick < 10; ++tick)
         Mainform->Timer1Timer();

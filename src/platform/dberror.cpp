@@ -20,4 +20,21 @@ DbError DbError::fromsql(const QSqlError &error, bool secret)
     return DbError(text, error.nativeErrorCode().toInt());
 }
 
+DbError DbError::notconnected(const QString &text)
+{
+    DbError error(text);
+    error.closed = true;
+    return error;
+}
+
+QString DbError::report() const
+{
+    const QString lead = QStringLiteral("Database error : ");
+    if (closed)
+        return lead + QStringLiteral("the connection to the database is not open");
+    if (!hasservercode())
+        return lead + message;
+    return lead + message + QStringLiteral(" (error ") + QString::number(code) + QLatin1Char(')');
+}
+
 } // namespace mv

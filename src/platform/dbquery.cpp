@@ -1,6 +1,7 @@
 #include "dbquery.h"
 
 #include "dbbinding.h"
+#include "dbclient.h"
 #include "dberror.h"
 
 #include <QSqlDatabase>
@@ -16,10 +17,10 @@ namespace {
 QSqlDatabase connectedbase(const QString &connectionname, const QString &queryname)
 {
     if (connectionname.isEmpty() || !QSqlDatabase::contains(connectionname))
-        throw DbError(queryname + QStringLiteral(": no connection"));
+        throw DbError::notconnected(queryname + QStringLiteral(": no connection"));
     QSqlDatabase db = QSqlDatabase::database(connectionname, false);
     if (!db.isOpen())
-        throw DbError(queryname + QStringLiteral(": not connected"));
+        throw DbError::notconnected(queryname + QStringLiteral(": not connected"));
     return db;
 }
 
@@ -30,6 +31,15 @@ QSqlQuery run(const QSqlDatabase &db, const DbStatement &statement)
     if (!execbound(query, statement.text, statement.values))
         throw DbError::fromsql(query.lastError(), statement.secret);
     return query;
+}
+
+// A statement that gave no rows: after a connection lost in the middle of its answer
+// the driver reports one without a result, and only the client knows why.
+DbError norows(const QSqlDatabase &db, const QString &queryname)
+{
+    if (const std::optional<DbError> client = clienterror(db))
+        return *client;
+    return DbError(queryname + QStringLiteral(": the statement returns no rows"));
 }
 
 QString quotedname(const QSqlDatabase &db, const QString &name, QSqlDriver::IdentifierType type)
@@ -92,9 +102,10 @@ void DbQuery::readforward(const std::function<void(const QSqlQuery &row)> &eachr
 
 QSqlQuery DbQuery::runselect() const
 {
-    QSqlQuery query = run(connectedbase(connectionname, objectName()), statement);
+    const QSqlDatabase db = connectedbase(connectionname, objectName());
+    QSqlQuery query = run(db, statement);
     if (!query.isSelect())
-        throw DbError(objectName() + QStringLiteral(": the statement returns no rows"));
+        throw norows(db, objectName());
     return query;
 }
 

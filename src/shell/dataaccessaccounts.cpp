@@ -67,8 +67,15 @@ bool databaseready(TDataModule1 &module, const QString &db, QString &note)
     return note.isEmpty();
 }
 
+// The account a creation cut short by a lost connection may have left: the statement
+// may have run before the server went.
+QString lostcreation(const QString &user, TAccountBefore before)
+{
+    return msgtext(before == TAccountBefore::existing ? 1393 : 1394) + quotedaccount(user, QStringLiteral("%"));
+}
+
 // After a failed grant: an account this command made is dropped again; one it
-// replaced stays, without its grants; one it may have made and cannot drop is named.
+// replaced stays, with the grants that ran; one it may have made and cannot drop is named.
 QString undocreation(TDataModule1 &module, const QString &user, const SqlStatement &drop, TAccountBefore before,
                      bool replaced)
 {
@@ -89,9 +96,14 @@ bool runcreation(TDataModule1 &module, const QString &user, const SqlStatements 
     const SqlStatement drop = TMySQLSyntax::dropuserifexists(user, moduleescape(module));
     const TAccountBefore before = accountbefore(module, user);
     const bool replacing = serverkind(module) == 0;
+    if (beforeaccountstatement)
+        beforeaccountstatement();
     if (replacing) {
-        if (!execquiet(module, statements[0]))
+        if (!execquiet(module, statements[0])) {
+            if (!module.connectionanswers())
+                note = lostcreation(user, before);
             return false;
+        }
     } else {
         execquiet(module, statements[1]);
     }

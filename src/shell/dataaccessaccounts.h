@@ -6,7 +6,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class TDataModule1;
+
+// Runs just before the statement that makes or replaces an account, when set: tests
+// end the program's session there, as a server stopping at that moment would.
+inline std::function<void()> beforeaccountstatement;
 
 // The server's kind by its version text: 0 starts with "10." and holds no "5.", 1 starts
 // with "5." and holds no "10.", 20 starts with "10." and holds a "5.", 30 starts with
@@ -21,7 +27,8 @@ int hosttableexists(TDataModule1 &module);
 // kind 0 server an existing account is replaced. Refused before any statement when db
 // is not seen or lacks one of the five tables. False at the first failing statement;
 // an account the command made is then dropped again. Note: what to tell after the
-// failure (the reason, or what became of the account); empty otherwise.
+// failure (the reason, or what became of the account, also when the connection was
+// lost in the account statement); empty otherwise.
 bool createuseraccount(TDataModule1 &module, const QString &user, const QString &password, const QString &db,
                        QString &note);
 // The account with the password, select and create user everywhere, and the

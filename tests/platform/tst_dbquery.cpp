@@ -1,10 +1,11 @@
 // The query stand-in against the sandbox: all rows fetched or read forward, cursor
-// moves, fields, statements with bound values, errors, and pending changes applied or
-// dropped.
+// moves, fields, statements with bound values, errors (also a session lost in the
+// middle of an answer), and pending changes applied or dropped.
 
 #include "dbconnection.h"
 #include "dberror.h"
 #include "dbquery.h"
+#include "lostsession.h"
 #include "peopletable.h"
 
 #include <QSqlQuery>
@@ -31,6 +32,8 @@ private slots:
     void executecountsrows();
     void errors_data();
     void errors();
+    void lostinanswer_data();
+    void lostinanswer();
     void readforwardkeepsnorow();
     void secretstatementerrorhidesliteral();
     void pendingchangeswaitforapply();
@@ -176,16 +179,20 @@ void TestDbQuery::errors_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("run");  // open, execute or forward (read forward)
     QTest::addColumn<int>("servercode");
-    QTest::newRow("no connection") << "" << "SELECT 1" << "open" << 0;
-    QTest::newRow("unknown connection") << "nosuch" << "SELECT 1" << "open" << 0;
-    QTest::newRow("missing table") << "tst_dbquery" << "SELECT * FROM nosuch" << "open" << 1146;
-    QTest::newRow("syntax") << "tst_dbquery" << "SELEKT 1" << "execute" << 1064;
-    QTest::newRow("open without rows") << "tst_dbquery" << "Do 0" << "open" << 0;
+    QTest::addColumn<bool>("closed");  // told as a connection that is not open
+    QTest::newRow("no connection") << "" << "SELECT 1" << "open" << 0 << true;
+    QTest::newRow("unknown connection") << "nosuch" << "SELECT 1" << "open" << 0 << true;
+    QTest::newRow("closed connection") << "closed" << "SELECT 1" << "open" << 0 << true;
+    QTest::newRow("execute, closed connection") << "closed" << "Do 0" << "execute" << 0 << true;
+    QTest::newRow("missing table") << "tst_dbquery" << "SELECT * FROM nosuch" << "open" << 1146 << false;
+    QTest::newRow("syntax") << "tst_dbquery" << "SELEKT 1" << "execute" << 1064 << false;
+    QTest::newRow("open without rows") << "tst_dbquery" << "Do 0" << "open" << 0 << false;
     QTest::newRow("duplicate key") << "tst_dbquery" << "INSERT INTO people (Id, First_name) VALUES (1, 'x')"
-                                   << "execute" << 1062;
-    QTest::newRow("forward, no connection") << "" << "SELECT 1" << "forward" << 0;
-    QTest::newRow("forward, missing table") << "tst_dbquery" << "SELECT * FROM nosuch" << "forward" << 1146;
-    QTest::newRow("forward without rows") << "tst_dbquery" << "Do 0" << "forward" << 0;
+                                   << "execute" << 1062 << false;
+    QTest::newRow("forward, no connection") << "" << "SELECT 1" << "forward" << 0 << true;
+    QTest::newRow("forward, closed connection") << "closed" << "SELECT 1" << "forward" << 0 << true;
+    QTest::newRow("forward, missing table") << "tst_dbquery" << "SELECT * FROM nosuch" << "forward" << 1146 << false;
+    QTest::newRow("forward without rows") << "tst_dbquery" << "Do 0" << "forward" << 0 << false;
 }
 
 void TestDbQuery::errors()
@@ -194,6 +201,11 @@ void TestDbQuery::errors()
     QFETCH(QString, sql);
     QFETCH(QString, run);
     QFETCH(int, servercode);
+    QFETCH(bool, closed);
+    if (connectionname == "closed") {
+        connectionname = connection->name();
+        connection->disconnect();
+    }
     query->setconnection(connectionname);
     query->setsql(sql);
     int rows = 0;
@@ -207,9 +219,45 @@ void TestDbQuery::errors()
         QFAIL("no error raised");
     } catch (const DbError &error) {
         QCOMPARE(error.servercode(), servercode);
+        QCOMPARE(error.connectionclosed(), closed);
         QVERIFY(!error.text().isEmpty());
     }
     QVERIFY(!query->active());
+    QCOMPARE(rows, 0);
+}
+
+// The session ended while the answer's rows are coming, well after the first: the
+// client's own error, as when the session is lost before the statement, and no row
+// kept or handed on.
+void TestDbQuery::lostinanswer_data()
+{
+    QTest::addColumn<QString>("run");  // open or forward
+    QTest::newRow("open") << "open";
+    QTest::newRow("forward") << "forward";
+}
+
+void TestDbQuery::lostinanswer()
+{
+    QFETCH(QString, run);
+    CutAnswer cutter(*scratch, sessionid(connection->database()));
+    QVERIFY(cutter.held());
+    query->setsql("SELECT seq, REPEAT('x', 1000) AS pad, " + cutter.waitat("seq = 150")
+                  + " AS pause FROM seq_1_to_200");
+    int rows = 0;
+    try {
+        if (run == "open")
+            query->open();
+        else
+            query->readforward([&rows](const QSqlQuery &) { ++rows; });
+        QFAIL("no error raised");
+    } catch (const DbError &error) {
+        QCOMPARE(error.servercode(), 2013);
+        QCOMPARE(error.text(), QString("Lost connection to server during query"));
+        QVERIFY(!error.connectionclosed());
+    }
+    QVERIFY(cutter.cut());
+    QVERIFY(!query->active());
+    QCOMPARE(query->recordcount(), 0);
     QCOMPARE(rows, 0);
 }
 

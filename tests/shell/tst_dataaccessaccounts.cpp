@@ -4,9 +4,11 @@
 #include "dataaccessaccounts.h"
 #include "dataaccessrights.h"
 #include "grantedmodule.h"
+#include "lostsession.h"
 #include "msgcatalog.h"
 #include "sandboxlogin.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -298,6 +300,47 @@ private slots:
         QCOMPARE(made.holding(user), left ? QStringList{user + "@%"} : before);
         QCOMPARE(canlogin(user, typed), left || failure == "existing");
         QVERIFY(!canlogin(user, "pw-before-15"));
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    // The session lost just before the account statement, as when the server stops
+    // there: the note names the account that may be left, a new one (1394) or one that
+    // existed (1393); the server holds what it held, and nothing is shown.
+    void lostcreation_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("admin");  // createadminaccount, else createuseraccount
+        for (int mode : addmodecolumn()) {
+            QTest::addRow("%d new user", mode) << mode << false << false;
+            QTest::addRow("%d existing user", mode) << mode << true << false;
+            QTest::addRow("%d new administrator", mode) << mode << false << true;
+            QTest::addRow("%d existing administrator", mode) << mode << true << true;
+        }
+    }
+    void lostcreation()
+    {
+        QFETCH(bool, existing);
+        QFETCH(bool, admin);
+        CONNECTED_FIXTURE(fixture);
+        QCOMPARE(serverkind(*fixture.module), 0);  // the sandbox replaces accounts
+        MadeAccounts made(fixture.scratch);
+        const QString user = made.name();
+        if (existing)
+            QVERIFY(fixture.scratch.exec(QString("CREATE USER '%1'@'%' IDENTIFIED BY 'pw-before-16'").arg(user)));
+        const qlonglong session = sessionid(fixture.connection().database());
+        bool ended = false;
+        beforeaccountstatement = [&] { ended = endsession(fixture.scratch, session); };
+        const auto noseam = qScopeGuard([] { beforeaccountstatement = nullptr; });
+        const QString typed = "pw-typed-16";
+        QString note;
+        QVERIFY(admin ? !createadminaccount(*fixture.module, user, typed, note)
+                      : !createuseraccount(*fixture.module, user, typed, fixture.scratch.name(), note));
+        QVERIFY(ended);
+        QCOMPARE(note, msgtext(existing ? 1393 : 1394) + "\"" + user + "\"@\"%\"");
+        QCOMPARE(made.holding(user), existing ? QStringList{user + "@%"} : QStringList());
+        QCOMPARE(canlogin(user, "pw-before-16"), existing);
+        QVERIFY(!canlogin(user, typed));
         QCOMPARE(fixture.dialogs.messages(), QStringList());
     }
 

@@ -5,8 +5,10 @@
 
 #include "creasqluser.h"
 #include "dataaccess.h"
+#include "dataaccessaccounts.h"
 #include "formtyping.h"
 #include "grantrequestchecks.h"
+#include "lostsession.h"
 #include "mainform.h"
 #include "mainwindowfixture.h"
 #include "msgcatalog.h"
@@ -156,6 +158,28 @@ private slots:
         QVERIFY(!canlogin(name.user, "pw-i21-failed"));
         QCOMPARE(creapassword, QString());
         verifynopassword(program.texts(), "pw-i21-failed");
+    }
+
+    // The server gone just before the account statement: the account that may be left
+    // is named below 1329, and the typed password is not shown.
+    void createlost()
+    {
+        ACCOUNT_PROGRAM(program);
+        ReservedName name(program.scratch);
+        QString session;
+        DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
+        bool ended = false;
+        beforeaccountstatement = [&] { ended = endsession(program.scratch, session.toLongLong()); };
+        const auto noseam = qScopeGuard([] { beforeaccountstatement = nullptr; });
+        ScriptedModal modal;
+        modal.then(typeandok({"edtname", name.user, "edtpw", "pw-i21-lost", "edtdatabase", program.userdb}));
+        trigger("mnugrantusermirevolantaprivs");
+        QVERIFY(ended);
+        QCOMPARE(program.messages(),
+                 QStringList{msgtext(1329) + "\n\r" + msgtext(1394) + "\"" + name.user + "\"@\"%\""});
+        QVERIFY(!program.exists(name.user));
+        QCOMPARE(creapassword, QString());
+        verifynopassword(program.texts(), "pw-i21-lost");
     }
 
     // A name the account tables cannot hold (stored, it would read "cam?"): the window

@@ -7,6 +7,7 @@
 #include "dataaccess.h"
 #include "datamodulefixture.h"
 #include "filelines.h"
+#include "lostsession.h"
 #include "mainform.h"
 #include "mainprotocols.h"
 #include "mainsettings.h"
@@ -357,6 +358,38 @@ private slots:
         QCOMPARE(oncopy("SELECT count(*) FROM newresults"), QStringList{"0"});
         QVERIFY(nothingleft());
         QVERIFY(Mainform->menuitem("mnudatarebuild")->isEnabled());
+    }
+
+    // The session lost while the joined tests are coming, the rows before the last
+    // sent: told with the client's own error, and the copy stays empty.
+    void lostinanswer_data() { addmoderows(); }
+    void lostinanswer()
+    {
+        QFETCH(int, mode);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(fillmanytests(scratch));
+        const QList<int> order = joinedorder(scratch);
+        QVERIFY(!order.isEmpty());
+        MainWindowFixture fixture;
+        QVERIFY(startconnected(fixture, server, scratch, mode, true));
+        QVERIFY(triggered("mnustructure"));
+        QString session;
+        DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
+        CutAnswer cutter(scratch, session.toLongLong());
+        QVERIFY(cutter.held());
+        QVERIFY(scratch.exec("RENAME TABLE tests TO testsstored"));
+        QVERIFY(scratch.exec("CREATE VIEW tests AS SELECT t.*, "
+                             + cutter.waitat(QString("t.place = 'P%1'").arg(order.last()))
+                             + " AS pause FROM testsstored AS t"));
+        fixture.dialogs.clear();
+        QVERIFY(triggered("mnudatarebuild"));
+        QVERIFY(cutter.cut());
+        QCOMPARE(fixture.dialogs.messages(),
+                 (QStringList{"Database error : Lost connection to server during query (error 2013)",
+                              summary(0, 0)}));
+        QCOMPARE(oncopy("SELECT count(*) FROM newresults"), QStringList{"0"});
+        QVERIFY(nothingleft());
     }
 
     // Tests whose cameras have no variation cannot be rebuilt: told, and nothing written.

@@ -229,7 +229,8 @@ private slots:
         QVERIFY(program.start(account.user, account.password));
         trigger("mnutestertable");
         QCOMPARE(program.messages().size(), 1);
-        QVERIFY2(program.messages().value(0).contains("DbError"), qPrintable(program.messages().value(0)));
+        const QString refused = program.messages().value(0);
+        QVERIFY2(refused.startsWith("Database error : ") && refused.endsWith(" (error 1044)"), qPrintable(refused));
         QCOMPARE(program.rows(program.scratch.name(), "testers"), 3);
         QVERIFY(!program.databaseexists(program.build));
         VERIFY_SESSION_KEPT(program);

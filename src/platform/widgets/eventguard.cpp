@@ -1,5 +1,6 @@
 #include "eventguard.h"
 
+#include "dberror.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "exceptionname.h"
@@ -9,10 +10,9 @@
 namespace mv {
 namespace {
 
-void report(const QString &kind, const QString &text)
-{
-    showmessage(kind + QStringLiteral(" : ") + text, MessageKind::Error);
-}
+void report(const QString &text) { showmessage(text, MessageKind::Error); }
+
+void report(const QString &kind, const QString &text) { report(kind + QStringLiteral(" : ") + text); }
 
 } // namespace
 
@@ -21,6 +21,8 @@ void guarded(const std::function<void()> &body, const std::function<void()> &res
     try {
         body();
         return;
+    } catch (const DbError &error) {
+        report(error.report());
     } catch (const TProgramError &error) {
         report(error.classname(), error.message());
     } catch (const std::exception &error) {

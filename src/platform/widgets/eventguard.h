@@ -1,8 +1,8 @@
 #pragma once
 // Every slot bound to a control, a timer or a menu runs its body through guarded: an
 // exception never leaves the slot; it is shown through the dialog seam with its kind
-// and text, the window's command state is restored when a restore step is given, and
-// the program goes on.
+// and text (a database error in words, DbError::report), the window's command state
+// is restored when a restore step is given, and the program goes on.
 
 #include <QObject>
 

@@ -10,7 +10,8 @@
 inline const QString hostcachefile = QStringLiteral("connect.buf");
 // The longest host name: longer is never cached, offered, listed or saved.
 inline constexpr qsizetype hostlengthlimit = 255;
-// A larger file is no cache of ours: it is ignored, and never written.
+// A larger file is no cache of ours: it is ignored and never replaced, and no larger
+// file is written.
 inline constexpr qint64 hostcachelimit = 1024 * 1024;
 
 // The hosts of the file. A missing file, one that is not a regular file (a symbolic

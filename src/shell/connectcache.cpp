@@ -38,12 +38,20 @@ QStringList entries(const QByteArray &bytes)
     throw EInOutError(path + QStringLiteral(" : ") + reason);
 }
 
-// A new file takes the permissions any file made here would have.
-void setusualpermissions(QTemporaryFile &file)
+// The permissions of the new file: those of the regular file in the name's place,
+// which its user must be allowed to write (the rename needs no right on the file
+// itself), else those any new file would have.
+mode_t newfilepermissions(const QString &path, const QByteArray &name)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(file.handle(), 0666 & ~mask);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }
+    if (::access(name.constData(), W_OK) != 0)
+        writefailed(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return status.st_mode & 0777;
 }
 
 } // namespace
@@ -69,19 +77,28 @@ QByteArray hostcachebytes(const QStringList &hosts)
     return bytes;
 }
 
+HostCacheRoom hostcacheroom(const QString &path, const QStringList &hosts)
+{
+    if (mv::readregularfile(path, hostcachelimit).refusal == mv::FileRefusal::TooLarge)
+        return HostCacheRoom::FileTooLarge;
+    return hostcachebytes(hosts).size() > hostcachelimit ? HostCacheRoom::Full : HostCacheRoom::Fits;
+}
+
 // Written beside the file and renamed onto its name, which replaces whatever the name
 // was (a symbolic link included) and never writes into what a link names.
 void writehostcache(const QString &path, const QStringList &hosts)
 {
+    const QByteArray name = QFile::encodeName(path);
+    const mode_t permissions = newfilepermissions(path, name);
     QTemporaryFile file(QFileInfo(path).absoluteDir().filePath(QStringLiteral("connect.buf.XXXXXX")));
     if (!file.open())
         writefailed(path, file.errorString());
-    setusualpermissions(file);
+    if (::fchmod(file.handle(), permissions) != 0)
+        writefailed(path, QString::fromLocal8Bit(std::strerror(errno)));
     const QByteArray bytes = hostcachebytes(hosts);
     if (file.write(bytes) != bytes.size() || !file.flush())
         writefailed(path, file.errorString());
-    if (::fsync(file.handle()) != 0
-        || std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    if (::fsync(file.handle()) != 0 || std::rename(QFile::encodeName(file.fileName()).constData(), name.constData()) != 0)
         writefailed(path, QString::fromLocal8Bit(std::strerror(errno)));
     file.setAutoRemove(false);
 }

@@ -10,7 +10,8 @@
 inline const QString hostcachefile = QStringLiteral("connect.buf");
 // The longest host name: longer is never cached, offered, listed or saved.
 inline constexpr qsizetype hostlengthlimit = 255;
-// A larger file is no cache of ours and is ignored.
+// A larger file is no cache of ours: it is ignored and never replaced, and no larger
+// file is written.
 inline constexpr qint64 hostcachelimit = 1024 * 1024;
 
 // The hosts of the file. A missing file, one that is not a regular file (a symbolic
@@ -27,7 +28,14 @@ bool cacheablehost(const QString &host);
 // The file's bytes for the hosts.
 QByteArray hostcachebytes(const QStringList &hosts);
 
+// Whether the hosts may replace the file: never by a file the reading would ignore for
+// its size, nor over one it ignores for that, which stays as it is.
+enum class HostCacheRoom { Fits, Full, FileTooLarge };
+HostCacheRoom hostcacheroom(const QString &path, const QStringList &hosts);
+
 // Rewrites the file with the hosts: a new file takes the name, so a symbolic link
-// there is replaced and its target left alone. A failed write leaves the old file
+// there is replaced and its target left alone. The new file keeps the permissions of
+// the regular file it replaces; in place of a link or of no file it gets those of any
+// new file. A file its user may not write, or a failed write, leaves the old file
 // whole and raises EInOutError.
 void writehostcache(const QString &path, const QStringList &hosts);

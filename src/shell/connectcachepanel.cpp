@@ -10,21 +10,46 @@
 #include <QComboBox>
 #include <QPushButton>
 
+namespace {
+
+// Why the hosts may not replace the cache file, with the text given for a full file;
+// empty when they may.
+QString cacherefusal(const QStringList &hosts, int fullfiletext)
+{
+    switch (hostcacheroom(hostcachefile, hosts)) {
+    case HostCacheRoom::Full:
+        return msgtext(fullfiletext);
+    case HostCacheRoom::FileTooLarge:
+        return msgtext(1398);
+    case HostCacheRoom::Fits:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 // A host already listed or cached is not written again; one the file cannot hold is
-// still tried, but never written.
+// still tried, but never written. A full file keeps the hosts it has.
 void Tconnectionform::bincacheinsert()
 {
     const QString host = cbbhosts->currentText();
     if (host.isEmpty() || !cacheablehost(host) || items(*cbbhosts).contains(host) || bincache.contains(host))
         return;
-    writehostcache(hostcachefile, bincache + QStringList{host});
+    const QStringList hosts = bincache + QStringList{host};
+    if (const QString refusal = cacherefusal(hosts, 1397); !refusal.isEmpty()) {
+        ShowColorString(refusal, lineblue);
+        return;
+    }
+    writehostcache(hostcachefile, hosts);
     bincache << host;
 }
 
 void Tconnectionform::bincacheextract() { bincache = readhostcache(hostcachefile); }
 
-// A line with a brace, or longer than a host can be, is refused and the file stays as
-// it was. The saved lines are the cache from now on, so the next host added keeps them.
+// A line with a brace, or longer than a host can be, or more lines than the file can
+// hold, are refused and the file stays as it was. The saved lines are the cache from
+// now on, so the next host added keeps them.
 void Tconnectionform::bincachereform()
 {
     const QStringList lines = RichMemo1->lines();
@@ -36,6 +61,10 @@ void Tconnectionform::bincachereform()
             ShowColorString(refusal + QString::number(line + 1), linered);
             return;
         }
+    }
+    if (const QString refusal = cacherefusal(lines, 1399); !refusal.isEmpty()) {
+        ShowColorString(refusal, linered);
+        return;
     }
     writehostcache(hostcachefile, lines);
     bincache = lines;

@@ -46,6 +46,14 @@ QByteArray paddedpicture(qsizetype size)
     return content + QByteArray(std::max<qsizetype>(size - content.size(), 0), '\0');
 }
 
+// The PNG with the checksum of its pixel data broken: the last chunk (IEND) takes
+// 12 bytes, the checksum ends just before it.
+QByteArray corrupted(QByteArray png)
+{
+    png[png.size() - 13] = char(png[png.size() - 13] ^ 0xff);
+    return png;
+}
+
 } // namespace
 
 class TestReportTemplate : public QObject {
@@ -343,17 +351,35 @@ private slots:
         QCOMPARE(parsed.text, "first line\nsecond  line");
     }
 
-    // A valid picture whose pixels are beyond Qt's allocation limit is said too large,
-    // with its size; only what is not a picture is not an image.
+    // A valid picture whose pixels the reader refuses to decode for their size is said
+    // too large, with its size, whatever the pixels it stores; only what is not a
+    // picture, or does not decode within the limit, is not an image.
     void picturecontents_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QSize>("size");     // of the image read; none when refused
         QTest::addColumn<QString>("reason");  // after the picture's quoted path
-        QTest::newRow("7000 x 7000 PNG") << blackpng(7000, 7000) << QSize()
-                                         << "is too large: 7000 x 7000 pixels take more than the limit of 128 MB"
-                                            " for a picture";
-        QTest::newRow("2000 x 1500 PNG") << blackpng(2000, 1500) << QSize(2000, 1500) << "";
+        const auto toolarge = [](int side) {
+            return QStringLiteral("is too large: %1 x %1 pixels take more than the limit of 128 MB for a picture").arg(side);
+        };
+        QTest::newRow("RGB 7000 x 7000") << blackpng(7000, 7000) << QSize() << toolarge(7000);
+        QTest::newRow("RGB 2000 x 1500") << blackpng(2000, 1500) << QSize(2000, 1500) << "";
+        QTest::newRow("grey 8-bit 7000 x 7000") << blackpng(7000, 7000, PngPixels::Grey8) << QSize() << toolarge(7000);
+        QTest::newRow("grey 8-bit 6000 x 6000") << blackpng(6000, 6000, PngPixels::Grey8) << QSize() << toolarge(6000);
+        QTest::newRow("grey 8-bit 4000 x 4000")
+            << blackpng(4000, 4000, PngPixels::Grey8) << QSize(4000, 4000) << "";
+        QTest::newRow("grey 16-bit 8000 x 8000")
+            << blackpng(8000, 8000, PngPixels::Grey16) << QSize() << toolarge(8000);
+        QTest::newRow("grey 16-bit 5000 x 5000") << blackpng(5000, 5000, PngPixels::Grey16) << QSize(5000, 5000) << "";
+        QTest::newRow("8-bit palette 11000 x 11000")
+            << blackpng(11000, 11000, PngPixels::Palette8) << QSize() << toolarge(11000);
+        QTest::newRow("1-bit palette 20000 x 20000")
+            << blackpng(20000, 20000, PngPixels::Palette1) << QSize() << toolarge(20000);
+        QTest::newRow("grey 100 x 100, corrupt data") << corrupted(blackpng(100, 100, PngPixels::Grey8)) << QSize()
+                                                     << "is not an image";
+        // Within the limit at 32 bits a pixel, not at the 64 that 16-bit channels may take.
+        QTest::newRow("grey 16-bit 5000 x 5000, corrupt data")
+            << corrupted(blackpng(5000, 5000, PngPixels::Grey16)) << QSize() << toolarge(5000);
         QTest::newRow("text named as a picture") << QByteArray("not a picture\n") << QSize() << "is not an image";
         QTest::newRow("empty file") << QByteArray() << QSize() << "is not an image";
     }

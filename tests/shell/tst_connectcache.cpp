@@ -1,13 +1,42 @@
 // The host cache file without a window: what a reading makes of the bytes found, the
-// bytes a list of hosts gives, and a write that cannot replace the file.
+// bytes a list of hosts gives, the room the file has, the permissions a write keeps,
+// and a write that cannot replace the file.
 
 #include "connectcache.h"
 #include "errors.h"
 #include "filelines.h"
+#include "filledhostcache.h"
+#include "permissionoverride.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(HostCacheRoom)
+
+namespace {
+
+mode_t permissions(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Sets the process's file mode mask for the life of the object.
+class FileMask {
+public:
+    explicit FileMask(mode_t mask) : previous(::umask(mask)) {}
+    ~FileMask() { ::umask(previous); }
+    FileMask(const FileMask &) = delete;
+    FileMask &operator=(const FileMask &) = delete;
+
+private:
+    const mode_t previous;
+};
+
+} // namespace
 
 class TestConnectCache : public QObject {
     Q_OBJECT
@@ -95,6 +124,92 @@ private slots:
         QFETCH(QString, host);
         QFETCH(bool, cacheable);
         QCOMPARE(cacheablehost(host), cacheable);
+    }
+
+    // The file may hold as many bytes as a reading takes; one the reading ignores for
+    // its size is not to be replaced.
+    void room_data()
+    {
+        QTest::addColumn<qint64>("filebytes");  // -1: no file
+        QTest::addColumn<qint64>("hostbytes");
+        QTest::addColumn<HostCacheRoom>("room");
+        QTest::newRow("no file, hosts of 1 MiB") << qint64(-1) << hostcachelimit << HostCacheRoom::Fits;
+        QTest::newRow("no file, a byte more") << qint64(-1) << hostcachelimit + 1 << HostCacheRoom::Full;
+        QTest::newRow("a file of 1 MiB") << hostcachelimit << qint64(3) << HostCacheRoom::Fits;
+        QTest::newRow("a file a byte larger") << hostcachelimit + 1 << qint64(3) << HostCacheRoom::FileTooLarge;
+        QTest::newRow("a file a byte larger, hosts past the limit")
+            << hostcachelimit + 1 << hostcachelimit + 1 << HostCacheRoom::FileTooLarge;
+    }
+    void room()
+    {
+        QFETCH(qint64, filebytes);
+        QFETCH(qint64, hostbytes);
+        QFETCH(HostCacheRoom, room);
+        if (filebytes >= 0)
+            writefile(cachepath(), "{a}" + QByteArray(filebytes - 3, ' '));
+        const QStringList hosts = hostsfilling(hostbytes);
+        QCOMPARE(hostcachebytes(hosts).size(), hostbytes);
+        QCOMPARE(hostcacheroom(cachepath(), hosts), room);
+    }
+
+    // A rewritten file keeps the permissions of the one it replaces; one in place of a
+    // link or of nothing gets those of any new file, not those of what a link names.
+    void permissionskept_data()
+    {
+        QTest::addColumn<QString>("before");  // "<no file>", "<link>" to a 0600 file, or the octal mode
+        QTest::addColumn<int>("after");
+        const int usual = 0666 & ~0002;
+        QTest::newRow("private") << "600" << 0600;
+        QTest::newRow("group may read") << "640" << 0640;
+        QTest::newRow("everyone may write") << "666" << 0666;
+        QTest::newRow("no file") << "<no file>" << usual;
+        QTest::newRow("a link to a private file") << "<link>" << usual;
+    }
+    void permissionskept()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, after);
+        const FileMask mask(0002);
+        const QTemporaryDir outside;
+        const QString target = outside.filePath("target");
+        if (before == "<link>") {
+            writefile(target, "{old}");
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(QFile::link(target, cachepath()));
+        } else if (before != "<no file>") {
+            writefile(cachepath(), "{old}");
+            QCOMPARE(::chmod(QFile::encodeName(cachepath()).constData(), mode_t(before.toInt(nullptr, 8))), 0);
+        }
+        writehostcache(cachepath(), {"a"});
+        QCOMPARE(int(permissions(cachepath())), after);
+        QCOMPARE(readhostcache(cachepath()), QStringList{"a"});
+        if (before == "<link>")
+            QCOMPARE(int(permissions(target)), 0600);
+    }
+
+    // A file its user may not write is not replaced, as it would not be written into.
+    // Root overrides the permissions: the write then runs where that override is
+    // dropped.
+    void readonlyrefused()
+    {
+        writefile(cachepath(), "{old}{hosts}");
+        QVERIFY(QFile::setPermissions(cachepath(), QFile::ReadOwner));
+        QString refusal;
+        const auto write = [&] {
+            try {
+                writehostcache(cachepath(), {"a"});
+            } catch (const EInOutError &error) {
+                refusal = error.message();
+            }
+        };
+        if (!overridespermissions(cachepath()))
+            write();
+        else if (!runwithoutoverride(cachepath(), write))
+            QSKIP("this account overrides file permissions and cannot drop the override");
+        QVERIFY2(refusal.startsWith(cachepath() + " : "), qPrintable(refusal));
+        QCOMPARE(readhostcache(cachepath()), (QStringList{"old", "hosts"}));
+        QCOMPARE(int(permissions(cachepath())), 0400);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System), QStringList{hostcachefile});
     }
 
     void writeerror()

@@ -5,7 +5,9 @@
 
 #include "colourmemo.h"
 #include "connect.h"
+#include "connectcache.h"
 #include "connectionformfixture.h"
+#include "filledhostcache.h"
 #include "msgcatalog.h"
 #include "watchdog.h"
 
@@ -38,6 +40,19 @@ bool enabled(const ConnectionFormFixture &fixture, const QString &name)
 
 const QString longhost = QString(256, QLatin1Char('h'));
 const QString longesthost = QString(255, QLatin1Char('h'));
+
+const QStringList listedhosts{"127.0.0.1", "localhost"};
+
+// After a first attempt, which caches "db.example" beside "a" and "b", the cache
+// listed in the memo.
+void listcache(ConnectionFormFixture &fixture)
+{
+    fixture.main.writefile("connect.buf", "{a}{b}");
+    fixture.open();
+    tryhost(fixture, "db.example");
+    fixture.button("btnclear")->click();
+    fixture.button("btnlist")->click();
+}
 
 } // namespace
 
@@ -212,14 +227,86 @@ private slots:
         QCOMPARE(fixture.main.filecontent("connect.buf"), QByteArray("{b}{}{c}{db2.example}"));
     }
 
+    // A new host that would take the file past what a reading takes is left out: the
+    // file keeps every host it has, and the next opening offers them.
+    void fullcache_data()
+    {
+        QTest::addColumn<qint64>("before");  // bytes of the file
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("room for the host's 7 bytes") << hostcachelimit - 7 << true;
+        QTest::newRow("a byte short") << hostcachelimit - 6 << false;
+        QTest::newRow("full") << hostcachelimit << false;
+    }
+    void fullcache()
+    {
+        QFETCH(qint64, before);
+        QFETCH(bool, cached);
+        const QStringList hosts = hostsfilling(before);
+        ConnectionFormFixture fixture;
+        fixture.main.writefile("connect.buf", hostcachebytes(hosts));
+        fixture.open();
+        tryhost(fixture, "db.ex");
+        const QStringList kept = cached ? hosts + QStringList{"db.ex"} : hosts;
+        QCOMPARE(fixture.main.filecontent("connect.buf"), hostcachebytes(kept));
+        QVERIFY(fixture.main.filecontent("connect.buf").size() <= hostcachelimit);
+        QCOMPARE(fixture.lines(), cached ? QStringList() : QStringList{"blue " + msgtext(1397)});
+        fixture.close();
+        fixture.open();
+        QCOMPARE(fixture.items("cbbhosts"), listedhosts + kept);
+    }
+
+    // A file too large to be read is no cache of ours: it stays as it is, the new host
+    // is not cached, and no memo is saved over it.
+    void toolargefileleft()
+    {
+        ConnectionFormFixture fixture;
+        const QByteArray before = "{a}" + QByteArray(hostcachelimit - 2, ' ');
+        fixture.main.writefile("connect.buf", before);
+        fixture.open();
+        tryhost(fixture, "db.example");
+        QCOMPARE(fixture.main.filecontent("connect.buf"), before);
+        QCOMPARE(fixture.lines(), QStringList{"blue " + msgtext(1398)});
+        fixture.button("btnclear")->click();
+        fixture.button("btnlist")->click();
+        memo(fixture).setPlainText("b");
+        fixture.button("btnsave")->click();
+        QCOMPARE(fixture.main.filecontent("connect.buf"), before);
+        QCOMPARE(fixture.lines().last(), "red " + msgtext(1398));
+    }
+
+    // The memo's lines are saved only when the file can hold them all.
+    void fullmemo_data()
+    {
+        QTest::addColumn<qint64>("bytes");  // of the lines' entries
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("1 MiB") << hostcachelimit << true;
+        QTest::newRow("a byte more") << hostcachelimit + 1 << false;
+    }
+    void fullmemo()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, saved);
+        ConnectionFormFixture fixture;
+        listcache(fixture);
+        const QStringList hosts = hostsfilling(bytes);
+        memo(fixture).setPlainText(hosts.join(u'\n'));
+        fixture.button("btnsave")->click();
+        if (saved) {
+            QCOMPARE(fixture.main.filecontent("connect.buf"), hostcachebytes(hosts));
+            QCOMPARE(memo(fixture).linecount(), hosts.size());
+        } else {
+            QCOMPARE(fixture.main.filecontent("connect.buf"), QByteArray("{a}{b}{db.example}"));
+            // The last line alone: reading every line of so long a memo takes long.
+            const int last = memo(fixture).linecount() - 1;
+            QCOMPARE(memo(fixture).linetext(last), ConnectionFormFixture::logtime() + msgtext(1399));
+            QCOMPARE(memo(fixture).linecolour(last), linered);
+        }
+    }
+
     void bracerefused()
     {
         ConnectionFormFixture fixture;
-        fixture.main.writefile("connect.buf", "{a}{b}");
-        fixture.open();
-        tryhost(fixture, "db.example");
-        fixture.button("btnclear")->click();
-        fixture.button("btnlist")->click();
+        listcache(fixture);
         memo(fixture).setPlainText("a\ndb}1\nc");
         fixture.button("btnsave")->click();
         QCOMPARE(fixture.main.filecontent("connect.buf"), QByteArray("{a}{b}{db.example}"));

@@ -94,13 +94,41 @@ QByteArray zeros(qint64 count)
     return QByteArray("\x78\x01", 2) + writer.finished() + bigendian(adler);
 }
 
+struct PixelLayout {
+    char bitdepth;
+    char colourtype;
+    int bitsperpixel;
+};
+
+PixelLayout layout(PngPixels pixels)
+{
+    switch (pixels) {
+    case PngPixels::Grey8:
+        return {8, 0, 8};
+    case PngPixels::Grey16:
+        return {16, 0, 16};
+    case PngPixels::Palette8:
+        return {8, 3, 8};
+    case PngPixels::Palette1:
+        return {1, 3, 1};
+    case PngPixels::Rgb8:
+        break;
+    }
+    return {8, 2, 24};
+}
+
 } // namespace
 
-QByteArray blackpng(int width, int height)
+QByteArray blackpng(int width, int height, PngPixels pixels)
 {
+    const PixelLayout pixel = layout(pixels);
     QByteArray header = bigendian(quint32(width)) + bigendian(quint32(height));
-    header += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
-    const qint64 rawbytes = qint64(height) * (1 + qint64(width) * 3);  // each row: filter byte, pixels
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zeros(rawbytes))
+    header += pixel.bitdepth;
+    header += pixel.colourtype;
+    header += QByteArray(3, '\0');  // deflate, no filter, no interlace
+    // Each row: its filter byte, then its pixels in whole bytes.
+    const qint64 rawbytes = qint64(height) * (1 + (qint64(width) * pixel.bitsperpixel + 7) / 8);
+    const QByteArray palette = pixel.colourtype == 3 ? chunk("PLTE", QByteArray(3, '\0')) : QByteArray();
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + palette + chunk("IDAT", zeros(rawbytes))
            + chunk("IEND", QByteArray());
 }

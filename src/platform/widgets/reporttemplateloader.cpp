@@ -407,9 +407,9 @@ private:
         return picture;
     }
 
-    // A picture whose pixels would take more than Qt lets an image take is refused as
-    // too large, from its header and before decoding; only what cannot be decoded
-    // otherwise is not an image.
+    // The reader refuses, before decoding, a picture whose pixels would take more than
+    // its allocation limit: such a picture is too large, with its size from the header;
+    // only what cannot be decoded otherwise is not an image.
     static QImage readimage(const Attributes &attributes, const QString &path)
     {
         const RegularFileRead file = readregularfile(path, picturefilelimit);
@@ -420,25 +420,34 @@ private:
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         const QSize size = reader.size();
-        if (size.isValid() && beyondallocationlimit(size, reader.imageFormat()))
+        const QImage::Format format = reader.imageFormat();
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+        if (size.isValid() && beyondallocationlimit(size, widestdepth(format)))
             attributes.fail(QStringLiteral("the picture \"%1\" is too large: %2 x %3 pixels take more than the limit of "
                                            "%4 MB for a picture")
                                 .arg(path)
                                 .arg(size.width())
                                 .arg(size.height())
                                 .arg(QImageReader::allocationLimit()));
-        const QImage image = reader.read();
-        if (image.isNull())
-            attributes.fail(QStringLiteral("the picture \"%1\" is not an image").arg(path));
-        return image;
+        attributes.fail(QStringLiteral("the picture \"%1\" is not an image").arg(path));
     }
 
-    // As Qt reckons an image's bytes: whole 32-bit words per line; 32 bits a pixel when
-    // the reader does not tell its format.
-    static bool beyondallocationlimit(QSize size, QImage::Format format)
+    // The bits a pixel of the widest format the reader may decode a picture into: it
+    // reports the file's own format, and may convert grey or palette pixels to 32 bits,
+    // 16-bit channels to 64.
+    static int widestdepth(QImage::Format format)
+    {
+        const int reported = format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(format).bitsPerPixel();
+        const bool sixteenbitchannels = format == QImage::Format_Grayscale16 || reported >= 64;
+        return std::max(reported, sixteenbitchannels ? 64 : 32);
+    }
+
+    // As Qt reckons an image's bytes: whole 32-bit words per line.
+    static bool beyondallocationlimit(QSize size, int depth)
     {
         const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        const qint64 depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
         const qint64 linebytes = ((qint64(size.width()) * depth + 31) >> 5) << 2;
         return limit > 0 && linebytes * size.height() > limit;
     }

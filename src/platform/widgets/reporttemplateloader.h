@@ -39,11 +39,11 @@
 //   elides its growing memos instead. The page footer, whose height every page
 //   needs before it fills, has no growing memo.
 // - <picture> (required: name x y width height); optional: src (an image file
-//   beside the template, at most picturefilelimit bytes, whose pixels fit in Qt's
-//   image allocation limit: beyond it the picture is refused as too large, with
-//   its size in pixels and the limit), stretch ("false" keeps
-//   the aspect, centred), fill, frame, framewidth, framecolor. The caller may hand
-//   it an image while preparing.
+//   beside the template, at most picturefilelimit bytes, whose pixels, decoded,
+//   fit in Qt's image allocation limit: a picture the reader refuses beyond it is
+//   refused as too large, with its size in pixels and the limit), stretch ("false"
+//   keeps the aspect, centred), fill, frame, framewidth, framecolor. The caller may
+//   hand it an image while preparing.
 // - <line> (required: x1 y1 x2 y2); optional: width (0.2), color.
 // - <rect> (required: x y width height); optional: fill, frame ("all"), framewidth,
 //   framecolor.

@@ -80,6 +80,8 @@ protected:
     virtual SqlStatement updatestatement(int recordid) const;
     // The table opened with its select-all statement.
     virtual void reopen();
+    // What the opening reads; the first failure ends it.
+    virtual void readtable();
     // The edits show again what was typed before a failed statement; a window that
     // keeps a choice outside them takes it back from them.
     virtual void typedshown();

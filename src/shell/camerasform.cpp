@@ -110,16 +110,22 @@ void Tcameraform::bindderived()
 QLineEdit *Tcameraform::lineedit(const char *name) const { return findChild<QLineEdit *>(QLatin1String(name)); }
 
 // The lists, the owners and the count are made again at each show; the family's
-// opening follows, with the table, the captions, the engine and the buttons.
+// opening follows, with the captions, the buttons, the table and the engine.
 void Tcameraform::FormShow()
 {
     fillcombolists();
     cbowner->clear();
     mv::showtext(*nbrecedt, QStringLiteral("0"));
+    TReferenceform::FormShow();
+}
+
+// The owners first, so that the camera shown finds its owner in the list.
+void Tcameraform::readtable()
+{
     if (tablespresent.contains(QStringLiteral("owners")) && DataModule1->fillownerscb(*cbowner->model()) > 0)
         cbowner->setCurrentIndex(0);
     cbownerChange();
-    TReferenceform::FormShow();
+    TReferenceform::readtable();
 }
 
 void Tcameraform::changeinterface(const QString &language)

@@ -45,6 +45,7 @@ protected:
     SqlStatement updatestatement(int recordid) const override;
     // With the number of rows shown.
     void reopen() override;
+    void readtable() override;
     // The owner chosen before the failed statement, from its id edit.
     void typedshown() override;
 

@@ -39,15 +39,22 @@ void TReferenceform::showEvent(QShowEvent *event)
         mv::guarded([this] { FormShow(); });
 }
 
+// The captions and the buttons come first: a table that cannot be read ends only the
+// reading, told once, and the window can still be closed.
 void TReferenceform::FormShow()
+{
+    changeinterface(initdata->language);
+    state = 0;
+    commands(0);
+    majdbnavigator();
+    readtable();
+}
+
+void TReferenceform::readtable()
 {
     if (tablespresent.contains(tablename(traits.table)))
         reopen();
-    changeinterface(initdata->language);
-    state = 0;
     checkengine();
-    commands(0);
-    majdbnavigator();
 }
 
 void TReferenceform::reopen() { (DataModule1->*traits.routines.open)(traits.routines.selectall()); }

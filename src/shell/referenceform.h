@@ -80,6 +80,8 @@ protected:
     virtual SqlStatement updatestatement(int recordid) const;
     // The table opened with its select-all statement.
     virtual void reopen();
+    // What the opening reads; the first failure ends it.
+    virtual void readtable();
     // The edits show again what was typed before a failed statement; a window that
     // keeps a choice outside them takes it back from them.
     virtual void typedshown();
@@ -113,10 +115,11 @@ private:
     QStringList edittexts() const;
     void setbuttonsenabled(const QStringList &names, bool enabled);
     // Runs the statement. A failure is told (message 235 with the server's error; a
-    // deadlock has undone every change: as after a record); the cursor is placed, and
-    // the edits show again what was typed, which was not written.
+    // deadlock has undone every change: as after a record); the cursor is placed by
+    // what is left of the changes, and the edits show again what was typed, which was
+    // not written.
     bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
-                      const std::function<void()> &placecursor);
+                      const std::function<void(TFailurefate)> &placecursor);
     // An error raised by the steps shows message 235 and offers record and cancel.
     void attempt(const std::function<void()> &steps);
     void endrecordorcancel(bool done);

@@ -28,15 +28,16 @@ SqlStatement TReferenceform::updatestatement(int recordid) const
 
 // The table is opened again quietly: the failure has been told.
 bool TReferenceform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
-                                  const std::function<void()> &placecursor)
+                                  const std::function<void(TFailurefate)> &placecursor)
 {
     const auto statement = [&] { return (DataModule1->*exec)(sql); };
     const bool done = link->keeptyping(statement, [&] {
-        if (DataModule1->statementfailure() == TFailurefate::undone) {
+        const TFailurefate fate = DataModule1->statementfailure();
+        if (fate == TFailurefate::undone) {
             state = 1;
             commands(6);
         }
-        mv::quietly(placecursor);
+        mv::quietly([&] { placecursor(fate); });
     });
     if (!done)
         typedshown();
@@ -64,7 +65,7 @@ void TReferenceform::btninsertionClick()
     }
     const SqlStatement sql = insertstatement();
     attempt([&] {
-        if (!runstatement(traits.routines.execinsert, sql, [this] { reopen(); }))
+        if (!runstatement(traits.routines.execinsert, sql, [this](TFailurefate) { reopen(); }))
             return;
         commands(5);
         commandsafterbtn(1);
@@ -94,17 +95,25 @@ void TReferenceform::editrecord(const std::function<QString(int)> &faults)
         return;
     }
     const SqlStatement sql = updatestatement(recordid);
-    // After a failure too.
     const auto placecursor = [this, recordid] {
-        commandsafterbtn(2);
         (DataModule1->*traits.routines.locate)(recordid, 0);
         if (traits.reopenafteredit)
             reopen();
     };
+    // A statement refused on a session that still answers leaves Edit record offered:
+    // the retry is one click.
+    const auto afterfailure = [this, &placecursor](TFailurefate fate) {
+        if (fate == TFailurefate::pending && DataModule1->connectionanswers())
+            reopen();
+        else
+            commandsafterbtn(2);
+        placecursor();
+    };
     attempt([&] {
-        if (!runstatement(traits.routines.execupdate, sql, placecursor))
+        if (!runstatement(traits.routines.execupdate, sql, afterfailure))
             return;
         commands(5);
+        commandsafterbtn(2);
         placecursor();
     });
 }
@@ -130,7 +139,7 @@ void TReferenceform::btnsupprimerClick()
             reopen();
             (DataModule1->*traits.routines.locate)(priorid, 0);
         };
-        if (!runstatement(traits.routines.execdelete, sql, placecursor))
+        if (!runstatement(traits.routines.execdelete, sql, [&](TFailurefate) { placecursor(); }))
             return;
         commands(5);
         commandsafterbtn(3);

@@ -58,15 +58,18 @@ void Ttestform::FormCreate()
     Timer1->start();
 }
 
+// Tables that cannot be read (dropped, or the connection lost, since they were found)
+// are told once: the window still opens, with no test to add.
 void Ttestform::initform(quint8 online)
 {
     testsform::testsformready = false;
     if (online == 1) {
         testsform::onlinemode = true;
-        if (!testformawareness()) {
+        bool usable = false;
+        mv::guarded([&] { usable = testformawareness(); }, [this] { tablesunread = true; });
+        if (!usable && !tablesunread)
             mv::showmessage(msgtext(1362));
-            testsform::onlinemode = false;
-        }
+        testsform::onlinemode = usable;
     }
     chargementtestdevicescb();
     setfrominitfile(0);
@@ -115,6 +118,8 @@ void Ttestform::showEvent(QShowEvent *event)
         mv::guarded([this] { FormShow(); });
 }
 
+// The engine is read last, and not after tables that could not be read: its failure
+// leaves the captions and the buttons set.
 void Ttestform::FormShow()
 {
     changeinterface(currentlanguage);
@@ -123,9 +128,10 @@ void Ttestform::FormShow()
     setstate(0);
     for (QWidget *control : std::initializer_list<QWidget *>{edt_n1, Edt_n2, btntestcam})
         control->setEnabled(false);
-    checkengine();
     commands(0);
     majdbnavigator();
+    if (!tablesunread)
+        checkengine();
 }
 
 void Ttestform::btnfermerClick()
@@ -198,12 +204,13 @@ void Ttestform::setfrominitfile(int mode)
         setdeviceindex(device);
         if (!testsform::devicefound)
             mv::showmessage(msgtext(130));
+        // Testers that could not be read do not lack the settings' one.
         const int tester = findsetting(*cbtester, initdata->tester);
         testsform::testerfound = tester >= 0;
         if (testsform::testerfound) {
             cbtester->setCurrentIndex(tester);
             initialtesterindex = tester;
-        } else {
+        } else if (!tablesunread) {
             mv::showmessage(msgtext(197));
         }
         return;

@@ -217,6 +217,8 @@ private:
     int matchingmode = 1;
     int nbexceptions = 0;
     bool closed = false;
+    // initform could not read the tables: their failure has been told.
+    bool tablesunread = false;
     std::optional<TEditTransaction> edits;
     mv::DataLink *link = nullptr;
 

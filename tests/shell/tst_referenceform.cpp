@@ -3,6 +3,7 @@
 // and cancel, the close rule, and grid captions that are never cut.
 
 #include "colourmemo.h"
+#include "formtyping.h"
 #include "headerroom.h"
 #include "msgcatalog.h"
 #include "owners.h"
@@ -12,6 +13,8 @@
 #include "scripteddialogs.h"
 #include "widgetcolours.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -74,6 +77,8 @@ private slots:
     void closewithchangespending();
     void headersuncut_data();
     void headersuncut();
+    void unreadabletable_data();
+    void unreadabletable();
 };
 
 // After the gestures: the command buttons enabled, the group, pending. With changes
@@ -272,14 +277,7 @@ void TestReferenceForm::closewithchangespending()
     ReferenceFormFixture::grant(rightsglobal);
     TReferenceform &window = fixture.open("owners");
     QVERIFY(perform(fixture, "owners", {"insert", "fill", "btninsertion", "key"}));
-    const auto close = [&] {
-        if (way == "btnfermer")
-            QVERIFY(fixture.click("btnfermer"));
-        else if (way == "escape")
-            QTest::keyClick(&window, Qt::Key_Escape);
-        else
-            window.close();
-    };
+    const auto close = [&] { QVERIFY(closeby(window, way)); };
     fixture.dialogs.answer(DialogButton::No);
     close();
     QVERIFY(window.isVisible());
@@ -316,6 +314,102 @@ void TestReferenceForm::headersuncut()
     QCOMPARE(cutheaders(*fixture.grid()), QStringList());
     window.commandsafterbtn(0);
     QCOMPARE(cutheaders(*fixture.grid()), QStringList());
+}
+
+namespace {
+
+// The window's title and the texts of its labels, buttons and group boxes by their
+// object names; not the status bar, which shows what was read.
+QStringList captions(const QWidget &window)
+{
+    QStringList texts{"title=" + window.windowTitle()};
+    const QWidget *status = window.findChild<QWidget *>("StatusBar1");
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (!status->isAncestorOf(label))
+            texts << label->objectName() + '=' + label->text();
+    for (const QPushButton *button : window.findChildren<QPushButton *>())
+        texts << button->objectName() + '=' + button->text();
+    for (const QGroupBox *group : window.findChildren<QGroupBox *>())
+        texts << group->objectName() + '=' + group->title();
+    return texts;
+}
+
+// The labels and command buttons without a text.
+QStringList blanks(const QWidget &window, const QWidget &commands)
+{
+    QStringList names;
+    const QWidget *status = window.findChild<QWidget *>("StatusBar1");
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (!status->isAncestorOf(label) && label->text().isEmpty())
+            names << label->objectName();
+    for (const QPushButton *button : commands.findChildren<QPushButton *>())
+        if (button->text().isEmpty())
+            names << button->objectName();
+    return names;
+}
+
+} // namespace
+
+// A table found when the window was asked for, but dropped since, or the session ended
+// before the window opens: the captions are those of a window that read its table, the
+// failure is told once, only close is offered, and each way out closes without a
+// question.
+void TestReferenceForm::unreadabletable_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("dropped");  // empty: the session ended
+    QTest::addColumn<int>("caption");
+    QTest::addColumn<QString>("way");
+    const QList<std::pair<const char *, int>> windows{{"owners", 83}, {"testers", 84}, {"protocols", 86}, {"cameras", 85}};
+    const QStringList ways{"btnfermer", "escape", "close button"};
+    int turn = 0;
+    for (int mode : modes) {
+        const auto row = [&](const char *table, const QString &dropped, int caption) {
+            const QString way = ways[turn++ % ways.size()];
+            QTest::addRow("%s, %s, %s %d", table, dropped.isEmpty() ? "session ended" : qPrintable(dropped + " dropped"),
+                          qPrintable(way), mode)
+                << mode << table << dropped << caption << way;
+        };
+        for (const auto &[table, caption] : windows) {
+            row(table, table, caption);
+            row(table, QString(), caption);
+        }
+        row("cameras", "owners", 85);
+    }
+}
+
+void TestReferenceForm::unreadabletable()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, dropped);
+    QFETCH(int, caption);
+    QFETCH(QString, way);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    const QStringList readable = captions(fixture.open(table));
+    fixture.window->close();
+    fixture.window.reset();
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
+    if (dropped.isEmpty())
+        QVERIFY(fixture.killsession());
+    else
+        QVERIFY(fixture.scratch.exec("DROP TABLE " + dropped));
+
+    TReferenceform &window = fixture.open(table);
+    QCOMPARE(window.windowTitle(), msgtext(caption));
+    QCOMPARE(captions(window), readable);
+    QCOMPARE(blanks(window, *fixture.commandgroup()), QStringList());
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    if (!dropped.isEmpty())
+        QVERIFY2(fixture.dialogs.messages()[0].contains(dropped), qPrintable(fixture.dialogs.messages()[0]));
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QVERIFY(!window.getpending());
+    QVERIFY(closeby(window, way));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.dialogs.questions, QStringList());
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
 }
 
 QTEST_MAIN(TestReferenceForm)

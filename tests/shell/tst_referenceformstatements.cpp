@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <optional>
+
 using mv::DialogButton;
 using mv::NavigatorButton;
 
@@ -48,6 +50,8 @@ private slots:
     void failedrecordstayspending();
     void heldrow_data() { addmoderows(); }
     void heldrow();
+    void failededitretried_data();
+    void failededitretried();
 };
 
 void TestReferenceFormStatements::road_data()
@@ -442,6 +446,90 @@ void TestReferenceFormStatements::heldrow()
     QVERIFY(fixture.click("btnenregistrer"));
     QCOMPARE(fixture.row("owners", 1, {"First_name", "Last_name", "Town"}), (QStringList{"Held", "Lee", "Rome"}));
     QCOMPARE(fixture.dialogs.messages().size(), 1);
+}
+
+// An Edit record that fails while the session answers (the row held by another user:
+// 1205 and message 1372; an update the server refuses through a trigger: 1644) leaves
+// the buttons as they were, Edit record offered: one click on it tries again. Once the
+// row is free, that click and record write what was typed; a refused update is
+// refused again, and nothing is written.
+void TestReferenceFormStatements::failededitretried_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");  // of the grid; the record's id is row + 1
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    for (int mode : modes)
+        for (const char *cause : {"held row", "refused"}) {
+            const auto row = [&](const char *table) {
+                return &(QTest::addRow("%s, %s %d", table, cause, mode) << mode << cause << table);
+            };
+            *row("owners") << "idowner" << 0 << "dbetown" << "Town" << "Refused";
+            *row("testers") << "idtester" << 0 << "dbetown" << "Town" << "Refused";
+            *row("protocols") << "idprotocol" << 0 << "dbedescription" << "description" << "Refused text";
+            *row("cameras") << "idcamera" << 1 << "dbeother" << "other" << "Refused";
+        }
+}
+
+void TestReferenceFormStatements::failededitretried()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    QFETCH(QString, edit);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    const bool held = cause == "held row";
+    // Before the window's transaction reads the table, which the trigger's creation waits for.
+    if (!held)
+        QVERIFY(refuseupdate(fixture.scratch, table, column, value));
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open(table);
+    const int id = row + 1;
+    const QStringList stored = fixture.row(table, id, {column});
+    std::optional<HeldRow> holder;
+    if (held) {
+        holder.emplace(fixture.scratch, table, key, id);
+        QVERIFY(holder->held());
+    }
+    fixture.clickrow(row);
+    fixture.press(NavigatorButton::Edit);
+    if (table == "owners" || table == "testers")
+        fixture.typecheckedfields();
+    fixture.type(qPrintable(edit), value);
+    fixture.mouseup(qPrintable(edit));
+    const QStringList offered = fixture.enabledbuttons();
+    QVERIFY(offered.contains("btnediter"));
+
+    QVERIFY(fixture.click("btnediter"));
+    const QString told = msgtext(235) + (held ? "1205\n" + msgtext(1372) : "1644");
+    QCOMPARE(fixture.dialogs.messages(), QStringList{told});
+    QVERIFY(fixture.module->connectionanswers());
+    QCOMPARE(fixture.enabledbuttons(), offered);
+    QVERIFY(!window.getpending());
+    QCOMPARE(fixture.edit(qPrintable(edit))->text(), value);
+
+    if (holder)
+        QVERIFY(holder->commit());
+    QVERIFY(fixture.click("btnediter"));
+    if (held) {
+        QVERIFY(window.getpending());
+        QVERIFY(fixture.click("btnenregistrer"));
+        QCOMPARE(fixture.row(table, id, {column}), QStringList{value});
+        QCOMPARE(fixture.dialogs.messages(), QStringList{told});
+    } else {
+        QVERIFY(!window.getpending());
+        QCOMPARE(fixture.enabledbuttons(), offered);
+        QCOMPARE(fixture.row(table, id, {column}), stored);
+        QCOMPARE(fixture.dialogs.messages(), (QStringList{told, told}));
+    }
 }
 
 QTEST_MAIN(TestReferenceFormStatements)

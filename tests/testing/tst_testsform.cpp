@@ -6,6 +6,7 @@
 #include "mainsettings.h"
 #include "clock.h"
 #include "dataaccesscarriers.h"
+#include "formtyping.h"
 #include "headerroom.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
@@ -57,6 +58,8 @@ private slots:
     void closerefusedwhilepending();
     void headersuncut_data();
     void headersuncut();
+    void unreadabletables_data();
+    void unreadabletables();
 };
 
 namespace {
@@ -531,6 +534,63 @@ void TestTestsform::headersuncut()
     QCOMPARE(cutheaders(grid), QStringList());
     window.commandsafterbtn(0);
     QCOMPARE(cutheaders(grid), QStringList());
+}
+
+// Tables found when the list was asked for, but one dropped since, or the session
+// ended before the list opens: the captions are the catalogue's, the failure is told
+// once (no message on tables or testers that could not be read), no test can be
+// added, only close is offered, and each way out closes without a question.
+void TestTestsform::unreadabletables_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("dropped");  // empty: the session ended
+    QTest::addColumn<QString>("way");
+    for (int mode : modes) {
+        QTest::addRow("owners dropped %d", mode) << mode << "owners" << "btnfermer";
+        QTest::addRow("tests dropped %d", mode) << mode << "tests" << "escape";
+        QTest::addRow("session ended %d", mode) << mode << "" << "close button";
+    }
+}
+
+void TestTestsform::unreadabletables()
+{
+    QFETCH(QString, dropped);
+    QFETCH(QString, way);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    if (dropped.isEmpty())
+        QVERIFY(fixture.killsession());
+    else
+        QVERIFY(fixture.scratch.exec("DROP TABLE " + dropped));
+    Ttestform &window = fixture.open();
+
+    QCOMPARE(window.windowTitle(), msgtext(59, "en"));
+    const QList<std::pair<const char *, int>> captions{
+        {"lblplace", 34},       {"lbltestdevice", 63},  {"lblcountry", 4},    {"lbltemperature", 35},
+        {"lblhumidity", 36},    {"lblsensitivity", 24}, {"lblcamera", 37},    {"lbltester", 38},
+        {"lblprotocol", 39},    {"btnfermer", 10},      {"btnannuler", 11},   {"btnenregistrer", 12},
+        {"btnsupprimer", 31},   {"btninsertion", 32},   {"btnediter", 33},    {"btnformresult", 42},
+        {"gpbgendata", 40},     {"gpbspecdata", 41},    {"gpbcommands", 28}};
+    for (const auto &[name, number] : captions) {
+        const QWidget *control = window.findChild<QWidget *>(name);
+        QVERIFY2(control, name);
+        const QString text = control->inherits("QGroupBox") ? control->property("title").toString()
+                                                             : control->property("text").toString();
+        QCOMPARE(text, msgtext(number, "en"));
+    }
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    if (!dropped.isEmpty())
+        QVERIFY2(fixture.dialogs.messages()[0].contains(dropped), qPrintable(fixture.dialogs.messages()[0]));
+    QVERIFY(!testsform::onlinemode);
+    QVERIFY(!fixture.navigatorshows(NavigatorButton::Insert));
+    QCOMPARE(fixture.combo("cbtestdevice")->currentIndex(), 1);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QVERIFY(closeby(window, way));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.dialogs.questions, QStringList());
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QCOMPARE(testinfo, nullptr);
 }
 
 QTEST_MAIN(TestTestsform)

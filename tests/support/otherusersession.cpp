@@ -11,6 +11,8 @@ namespace {
 
 // Generous for a loaded machine: the sandbox answers in milliseconds when idle.
 constexpr qint64 patience = 60000;
+// For a statement to end once its lock is free.
+constexpr qint64 grace = 30000;
 
 // The server's error, or an empty text when the statement ran.
 QString refusal(QSqlDatabase db, const QString &statement)
@@ -46,12 +48,12 @@ void closesession(const QString &name)
 }
 
 // Polls until the condition holds; false when the giveup does first, or after the
-// patience.
-bool pollfor(const std::function<bool()> &condition, const std::function<bool()> &giveup)
+// limit.
+bool pollfor(const std::function<bool()> &condition, const std::function<bool()> &giveup, qint64 limit = patience)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!giveup() && clock.elapsed() < patience) {
+    while (!giveup() && clock.elapsed() < limit) {
         if (condition())
             return true;
         QThread::msleep(20);
@@ -149,14 +151,14 @@ void DeadlockPartner::finish()
 {
     if (!worker.joinable())
         return;
-    if (!pollfor([this] { return done.load(); }, [] { return false; }) && session != 0) {
-        tell(QStringLiteral("killed, still running after %1 s").arg(patience / 1000));
+    if (!pollfor([this] { return done.load(); }, [] { return false; }, grace) && session != 0) {
+        tell(QStringLiteral("killed, still running %1 s after the test").arg(grace / 1000));
         scratch.exec(QStringLiteral("KILL CONNECTION %1").arg(session.load()));
     }
     worker.join();
 }
 
-void DeadlockPartner::tell(const QString &text)
+void DeadlockPartner::tell(const QString &text) const
 {
     std::lock_guard lock(telling);
     progress += (progress.isEmpty() ? QString() : QStringLiteral("; ")) + text;
@@ -210,5 +212,13 @@ bool DeadlockPartner::waiting() const
                                                      "WHERE trx_mysql_thread_id = %1 AND trx_state = 'LOCK WAIT'")
                                           .arg(session.load()));
     };
-    return pollfor(locked, [this] { return failed || done; });
+    if (pollfor(locked, [this] { return failed || done; }))
+        return true;
+    QSqlQuery state(scratch.admin());
+    if (!done && tookrows && state.exec(QStringLiteral("SELECT STATE FROM information_schema.PROCESSLIST WHERE ID = %1").arg(session.load()))
+        && state.next())
+        tell(QStringLiteral("its last statement not seen waiting for a row after %1 s, but \"%2\"")
+                 .arg(patience / 1000)
+                 .arg(state.value(0).toString()));
+    return false;
 }

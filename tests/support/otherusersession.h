@@ -85,15 +85,15 @@ public:
     bool waiting() const;
     // What the session did and answered, to name in a failure.
     QString told() const;
-    // Waits for the last statement to end, then rolls back; a statement still waiting
-    // after a minute has its session killed.
+    // Waits for the last statement to end, then rolls back; a statement still running
+    // half a minute later has its session killed.
     void finish();
     // The last statement ran: the server rolled the other transaction back.
     bool lastran() const { return ran; }
 
 private:
     void run(QStringList taken, QString waiting);
-    void tell(const QString &text);
+    void tell(const QString &text) const;
 
     const ScratchDatabase &scratch;
     QString connectionname;
@@ -103,6 +103,6 @@ private:
     std::atomic<bool> ran{false};
     std::atomic<bool> done{false};
     mutable std::mutex telling;
-    QString progress;
+    mutable QString progress;
     std::thread worker;
 };

@@ -482,8 +482,8 @@ void TestReferenceFormStatements::deadlock()
         const Watchdog watchdog("a deadlock with another session", std::chrono::seconds(150));
         // The third owner and the gap after the last one taken, with more rows besides.
         DeadlockPartner partner(fixture.scratch,
-                                {"UPDATE testers SET town = concat(town, 'x')", "UPDATE tests SET country = 'B'",
-                                 "UPDATE owners SET town = concat(town, 'x') WHERE idowner IN (2, 3)",
+                                {"UPDATE testers SET town = 'x'", "UPDATE tests SET country = 'B'",
+                                 "UPDATE cameras SET other = 'x'", "UPDATE owners SET town = 'x' WHERE idowner IN (2, 3)",
                                  "SELECT * FROM owners WHERE idowner > 3 FOR UPDATE"},
                                 "UPDATE owners SET town = 'w' WHERE idowner = 1");
         const bool waits = partner.waiting();

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -59,13 +60,6 @@ bool pollfor(const std::function<bool()> &condition, const std::function<bool()>
         QThread::msleep(20);
     }
     return false;
-}
-
-// The first value of the admin connection's answer is 1.
-bool answersone(const ScratchDatabase &scratch, const QString &sql)
-{
-    QSqlQuery query(scratch.admin());
-    return query.exec(sql) && query.next() && query.value(0).toInt() == 1;
 }
 
 } // namespace
@@ -204,13 +198,20 @@ void DeadlockPartner::run(QStringList taken, QString waiting)
     done = true;
 }
 
+// The engine's own report, made anew at each call: INNODB_TRX is a copy refreshed only
+// after a tenth of a second without readers, which tests polling it side by side never
+// leave it.
 bool DeadlockPartner::waiting() const
 {
     const auto locked = [this] {
-        return tookrows
-               && answersone(scratch, QStringLiteral("SELECT count(*) FROM information_schema.INNODB_TRX "
-                                                     "WHERE trx_mysql_thread_id = %1 AND trx_state = 'LOCK WAIT'")
-                                          .arg(session.load()));
+        QSqlQuery status(scratch.admin());
+        if (!tookrows || !status.exec(QStringLiteral("SHOW ENGINE INNODB STATUS")) || !status.next())
+            return false;
+        const QString thread = QStringLiteral(" thread id %1,").arg(session.load());
+        const QStringList transactions = status.value(2).toString().split(QStringLiteral("---TRANSACTION"));
+        return std::any_of(transactions.begin(), transactions.end(), [&](const QString &transaction) {
+            return transaction.contains(thread) && transaction.contains(QStringLiteral("LOCK WAIT"));
+        });
     };
     if (pollfor(locked, [this] { return failed || done; }))
         return true;

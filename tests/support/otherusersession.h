@@ -80,8 +80,8 @@ public:
     DeadlockPartner &operator=(const DeadlockPartner &) = delete;
 
     // The rows of the first statements are taken and the last statement waits for its
-    // lock, as the server tells; false at once when the session failed, else after a
-    // minute.
+    // lock, as the engine tells; false at once when the session failed or the statement
+    // ended, else after a minute.
     bool waiting() const;
     // What the session did and answered, to name in a failure.
     QString told() const;

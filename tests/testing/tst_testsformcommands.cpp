@@ -519,8 +519,8 @@ void TestTestsformCommands::deadlock()
         const Watchdog watchdog("a deadlock with another session", std::chrono::seconds(150));
         // Its transaction changes more rows than the program's: InnoDB rolls back the lighter.
         DeadlockPartner partner(fixture.scratch,
-                                {"UPDATE owners SET town = concat(town, 'x')", "UPDATE testers SET town = concat(town, 'x')",
-                                 "UPDATE tests SET country = 'B' WHERE Idtest IN (2, 3)"},
+                                {"UPDATE owners SET postcode = 'x'", "UPDATE testers SET town = 'x'",
+                                 "UPDATE cameras SET other = 'x'", "UPDATE tests SET country = 'B' WHERE Idtest IN (2, 3)"},
                                 "UPDATE tests SET country = 'B' WHERE Idtest = 1");
         const bool waits = partner.waiting();
         QVERIFY2(waits, qPrintable(partner.told()));

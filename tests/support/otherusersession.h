@@ -4,7 +4,7 @@
 //
 // HeldRow holds one row (BEGIN; SELECT ... FOR UPDATE) until commit() or its end
 // (rollback). HeldTable locks a table for reading (LOCK TABLES ... READ) until
-// release() or its end: others read it, and wait to write it. TableWaitWatch tells
+// letgo() or its end: others read it, and wait to write it. TableWaitWatch tells
 // whether a session was seen waiting for a table lock, as the process list shows it.
 // DeadlockPartner, on a thread of its own, changes the rows of its first statements,
 // then waits for a row the program holds with its last one: the program's next
@@ -23,7 +23,7 @@
 class HeldSession {
 public:
     HeldSession(const ScratchDatabase &scratch, const QStringList &take, QString giveback);
-    ~HeldSession();
+    virtual ~HeldSession();
     HeldSession(const HeldSession &) = delete;
     HeldSession &operator=(const HeldSession &) = delete;
 
@@ -50,7 +50,6 @@ public:
 class HeldTable : public HeldSession {
 public:
     HeldTable(const ScratchDatabase &scratch, const QString &table);
-    bool release() { return letgo(); }
 };
 
 class TableWaitWatch {

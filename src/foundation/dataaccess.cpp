@@ -8,9 +8,10 @@ namespace {
 // thread for minutes.
 const QString connectoptions = QStringLiteral(
     "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10");
-// A row another session holds answers 1205 after this wait, before the read timeout
-// gives up on the server and drops the session (the server's own wait is 50 s).
-const QString lockwait = QStringLiteral("SET SESSION innodb_lock_wait_timeout = 5");
+// A row or a table another session holds answers 1205 after this wait, before the read
+// timeout gives up on the server and drops the session (the server waits 50 s for a
+// row, a year for a table).
+const QString lockwait = QStringLiteral("SET SESSION innodb_lock_wait_timeout = 5, lock_wait_timeout = 5");
 
 } // namespace
 

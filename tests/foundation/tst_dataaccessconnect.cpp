@@ -265,18 +265,32 @@ void TestDataAccessConnect::commitaftersessionlostshowserror()
     QVERIFY(!fixture.dialogs.shown[0].text.contains(fixtureaccount.password));
 }
 
-void TestDataAccessConnect::sessionlockwait_data() { otherportisused_data(); }
+void TestDataAccessConnect::sessionlockwait_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("road");
+    for (int mode : modes)
+        for (const char *road : {"stored password", "typed password", "again on a database"})
+            QTest::addRow("%s %d", road, mode) << mode << QString(road);
+}
 
-// A row another session holds is waited for 5 s, below the read timeout, in every
-// session: after connecting, and after connecting again on a database.
+// A row or a table another session holds is waited for 5 s, below the read timeout, in
+// every session: after connecting with the stored or a typed password, and after
+// connecting again on a database.
 void TestDataAccessConnect::sessionlockwait()
 {
+    QFETCH(QString, road);
     DATAMODULE_FIXTURE(fixture);
+    if (road == "typed password") {
+        fixture.settings.password.clear();
+        fixture.dialogs.answerinput(fixtureaccount.password);
+    }
     QVERIFY(connectmode(fixture));
-    const SqlStatement lockwait{"SELECT @@session.innodb_lock_wait_timeout", {}};
-    QCOMPARE(fixture.module->specialint(lockwait), 5);
-    fixture.module->reconnectdatabase(fixture.scratch.name());
-    QCOMPARE(fixture.module->specialint(lockwait), 5);
+    QCOMPARE(passwordfromini, road != "typed password");
+    if (road == "again on a database")
+        fixture.module->reconnectdatabase(fixture.scratch.name());
+    for (const char *variable : {"innodb_lock_wait_timeout", "lock_wait_timeout"})
+        QCOMPARE(fixture.module->specialint({QString("SELECT @@session.") + variable, {}}), 5);
 }
 
 // Neither flag set: the binding routines change no query's connection.

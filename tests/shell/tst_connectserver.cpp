@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,12 @@ private slots:
         QCOMPARE(lastport, port(server));
         QCOMPARE(lastpassword, account.password);
         QCOMPARE((mode == 56 ? connstate56 : connstate57), (std::array<int, 3>{1, 1, 1}));
+        // The session waits 5 s for a row or a table another one holds, as after the
+        // stored settings' connection.
+        QSqlQuery waits(DataModule1->modeconnection()->database());
+        QVERIFY(waits.exec("SELECT @@session.innodb_lock_wait_timeout, @@session.lock_wait_timeout") && waits.next());
+        QCOMPARE(waits.value(0).toInt(), 5);
+        QCOMPARE(waits.value(1).toInt(), 5);
         // The main window's server-connected state.
         QCOMPARE(Mainform->statuspanels().paneltext(1), QString("Mysql"));
         QCOMPARE(Mainform->statuspanels().paneltext(2), account.user + "@%");

@@ -10,6 +10,7 @@
 #include "programtables.h"
 #include "referenceformfixture.h"
 #include "scripteddialogs.h"
+#include "watchdog.h"
 #include "widgetcolours.h"
 
 #include <QLineEdit>
@@ -52,6 +53,8 @@ private slots:
     void heldrow();
     void failededitretried_data();
     void failededitretried();
+    void deadlock_data();
+    void deadlock();
 };
 
 void TestReferenceFormStatements::road_data()
@@ -530,6 +533,82 @@ void TestReferenceFormStatements::failededitretried()
         QCOMPARE(fixture.row(table, id, {column}), stored);
         QCOMPARE(fixture.dialogs.messages(), (QStringList{told, told}));
     }
+}
+
+void TestReferenceFormStatements::deadlock_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("closing");      // the command whose statement closes the deadlock
+    QTest::addColumn<QStringList>("buttons");  // enabled after it: Add record and Delete keep their state
+    for (int mode : modes) {
+        QTest::addRow("edit record %d", mode) << mode << "edit record" << QStringList{"btnfermer"};
+        QTest::addRow("add record %d", mode) << mode << "add record" << QStringList{"btninsertion", "btnfermer"};
+        QTest::addRow("delete %d", mode) << mode << "delete" << QStringList{"btnsupprimer", "btnfermer"};
+    }
+}
+
+// An owner edited and pending, then a statement waits for a row or a gap another user
+// holds while that user waits for the edited owner: the program's transaction, which
+// changed fewer rows, is rolled back. Told, nothing pending, record and cancel off as
+// after a record; no owner changed, none added or deleted, and the window closes at once.
+void TestReferenceFormStatements::deadlock()
+{
+    QFETCH(QString, closing);
+    QFETCH(QStringList, buttons);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsowners);
+    TReferenceform &window = fixture.open("owners");
+    const QStringList columns{"First_name", "Last_name", "Town"};
+    const QStringList first = fixture.row("owners", 1, columns);
+    const QStringList third = fixture.row("owners", 3, columns);
+    fixture.press(NavigatorButton::Edit);
+    fixture.typecheckedfields("Undone");
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(window.getpending());
+    {
+        const Watchdog watchdog("a deadlock with another session", std::chrono::seconds(150));
+        // The third owner and the gap after the last one taken, with more rows besides.
+        DeadlockPartner partner(fixture.scratch,
+                                {"UPDATE testers SET town = 'x'", "UPDATE tests SET country = 'B'",
+                                 "UPDATE cameras SET other = 'x'", "UPDATE owners SET town = 'x' WHERE idowner IN (2, 3)",
+                                 "SELECT * FROM owners WHERE idowner > 3 FOR UPDATE"},
+                                "UPDATE owners SET town = 'w' WHERE idowner = 1");
+        const bool waits = partner.waiting();
+        QVERIFY2(waits, qPrintable(partner.told()));
+        if (closing == "add record") {
+            fixture.press(NavigatorButton::Insert);
+            fixture.typecheckedfields("Added");
+            QVERIFY(fixture.click("btninsertion"));
+        } else {
+            fixture.clickrow(2);
+            QCOMPARE(window.currentid(), 3);
+            if (closing == "edit record") {
+                fixture.press(NavigatorButton::Edit);
+                fixture.typecheckedfields("Edited");
+                QVERIFY(fixture.click("btnediter"));
+            } else {
+                fixture.dialogs.answer(DialogButton::Ok);
+                fixture.press(NavigatorButton::Delete);
+                fixture.dialogs.answer(DialogButton::Yes);
+                QVERIFY(fixture.click("btnsupprimer"));
+            }
+        }
+        partner.finish();
+        QVERIFY2(partner.lastran(), qPrintable(partner.told()));
+    }
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
+    QVERIFY(fixture.module->connectionanswers());
+    QVERIFY(!window.getpending());
+    QCOMPARE(window.getstate(), 1);
+    QCOMPARE(fixture.enabledbuttons(), buttons);
+    QVERIFY(!fixture.groupenabled());
+    QCOMPARE(fixture.row("owners", 1, columns), first);
+    QCOMPARE(fixture.row("owners", 3, columns), third);
+    QCOMPARE(fixture.count("owners", "1"), 3);
+    window.close();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.dialogs.questions.size(), closing == "delete" ? 2 : 0);
 }
 
 QTEST_MAIN(TestReferenceFormStatements)

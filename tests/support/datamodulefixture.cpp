@@ -95,10 +95,16 @@ int DataModuleFixture::count(const QString &table, const QString &condition) con
     return query.value(0).toInt();
 }
 
-bool DataModuleFixture::killsession()
+qlonglong DataModuleFixture::sessionid()
 {
     QSqlQuery session(connection().database());
     if (!session.exec("SELECT CONNECTION_ID()") || !session.next())
-        return false;
-    return scratch.exec(QStringLiteral("KILL CONNECTION %1").arg(session.value(0).toLongLong()));
+        return 0;
+    return session.value(0).toLongLong();
+}
+
+bool DataModuleFixture::killsession()
+{
+    const qlonglong session = sessionid();
+    return session != 0 && scratch.exec(QStringLiteral("KILL CONNECTION %1").arg(session));
 }

@@ -32,6 +32,8 @@ public:
     // The names "show tables" gives on the mode's connection query.
     QStringList showtables();
     int count(const QString &table, const QString &condition) const;
+    // The server's id of the mode connection's session; 0 without one.
+    qlonglong sessionid();
     // Ends the server session of the mode's connection, as a lost network would.
     bool killsession();
 

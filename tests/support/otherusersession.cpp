@@ -5,15 +5,32 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
-bool runon(QSqlDatabase db, const QString &statement)
+// Generous for a loaded machine: the sandbox answers in milliseconds when idle.
+constexpr qint64 patience = 60000;
+// For a statement to end once its lock is free.
+constexpr qint64 grace = 30000;
+
+// The server's error, or an empty text when the statement ran.
+QString refusal(QSqlDatabase db, const QString &statement)
 {
     QSqlQuery query(db);
     if (query.exec(statement))
-        return true;
-    qWarning("other user: %s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
-    return false;
+        return {};
+    const QString error = query.lastError().nativeErrorCode() + ' ' + query.lastError().text();
+    return error.trimmed().isEmpty() ? QStringLiteral("no answer") : error;
+}
+
+bool runon(QSqlDatabase db, const QString &statement)
+{
+    const QString error = refusal(db, statement);
+    if (!error.isEmpty())
+        qWarning("other user: %s: %s", qPrintable(statement), qPrintable(error));
+    return error.isEmpty();
 }
 
 QSqlDatabase opensession(const ScratchDatabase &scratch, const QString &name)
@@ -31,27 +48,89 @@ void closesession(const QString &name)
     QSqlDatabase::removeDatabase(name);
 }
 
-} // namespace
-
-HeldRow::HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id)
-    : connectionname(ScratchDatabase::uniquename(QStringLiteral("held")))
+// Polls until the condition holds; false when the giveup does first, or after the
+// limit.
+bool pollfor(const std::function<bool()> &condition, const std::function<bool()> &giveup, qint64 limit = patience)
 {
-    QSqlDatabase db = opensession(scratch, connectionname);
-    holding = runon(db, QStringLiteral("BEGIN"))
-              && runon(db, QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 FOR UPDATE").arg(table, key).arg(id));
+    QElapsedTimer clock;
+    clock.start();
+    while (!giveup() && clock.elapsed() < limit) {
+        if (condition())
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
 }
 
-HeldRow::~HeldRow()
+} // namespace
+
+HeldSession::HeldSession(const ScratchDatabase &scratch, const QStringList &take, QString undo)
+    : connectionname(ScratchDatabase::uniquename(QStringLiteral("held"))), giveback(std::move(undo))
+{
+    QSqlDatabase db = opensession(scratch, connectionname);
+    holding = db.isOpen();
+    for (const QString &statement : take)
+        holding = holding && runon(db, statement);
+}
+
+HeldSession::~HeldSession()
 {
     if (holding)
-        runon(QSqlDatabase::database(connectionname, false), QStringLiteral("ROLLBACK"));
+        runon(QSqlDatabase::database(connectionname, false), giveback);
     closesession(connectionname);
 }
 
-bool HeldRow::commit()
+bool HeldSession::end(const QString &statement)
 {
     holding = false;
-    return runon(QSqlDatabase::database(connectionname, false), QStringLiteral("COMMIT"));
+    return runon(QSqlDatabase::database(connectionname, false), statement);
+}
+
+HeldRow::HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id)
+    : HeldSession(scratch,
+                  {QStringLiteral("BEGIN"),
+                   QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 FOR UPDATE").arg(table, key).arg(id)},
+                  QStringLiteral("ROLLBACK"))
+{
+}
+
+// The lock itself never waits long: a table the program still writes to fails here.
+HeldTable::HeldTable(const ScratchDatabase &scratch, const QString &table)
+    : HeldSession(scratch, {QStringLiteral("SET SESSION lock_wait_timeout = 60"), QStringLiteral("LOCK TABLES %1 READ").arg(table)},
+                  QStringLiteral("UNLOCK TABLES"))
+{
+}
+
+TableWaitWatch::TableWaitWatch(const ScratchDatabase &database, qlonglong session)
+    : scratch(database), worker(&TableWaitWatch::run, this, session)
+{
+}
+
+TableWaitWatch::~TableWaitWatch() { seen(); }
+
+bool TableWaitWatch::seen()
+{
+    stopping = true;
+    if (worker.joinable())
+        worker.join();
+    return waited;
+}
+
+void TableWaitWatch::run(qlonglong session)
+{
+    const QString name = ScratchDatabase::uniquename(QStringLiteral("watch"));
+    {
+        QSqlDatabase db = opensession(scratch, name);
+        const QString sql = QStringLiteral("SELECT count(*) FROM information_schema.PROCESSLIST "
+                                           "WHERE ID = %1 AND STATE LIKE 'Waiting for table%'")
+                                .arg(session);
+        while (!stopping && !waited) {
+            QSqlQuery query(db);
+            waited = query.exec(sql) && query.next() && query.value(0).toInt() == 1;
+            QThread::msleep(20);
+        }
+    }
+    closesession(name);
 }
 
 DeadlockPartner::DeadlockPartner(const ScratchDatabase &database, const QStringList &taken, const QString &waiting)
@@ -64,44 +143,83 @@ DeadlockPartner::~DeadlockPartner() { finish(); }
 
 void DeadlockPartner::finish()
 {
-    if (worker.joinable())
-        worker.join();
+    if (!worker.joinable())
+        return;
+    if (!pollfor([this] { return done.load(); }, [] { return false; }, grace) && session != 0) {
+        tell(QStringLiteral("killed, still running %1 s after the test").arg(grace / 1000));
+        scratch.exec(QStringLiteral("KILL CONNECTION %1").arg(session.load()));
+    }
+    worker.join();
 }
 
-// The session lives on the thread that uses it.
+void DeadlockPartner::tell(const QString &text) const
+{
+    std::lock_guard lock(telling);
+    progress += (progress.isEmpty() ? QString() : QStringLiteral("; ")) + text;
+}
+
+QString DeadlockPartner::told() const
+{
+    std::lock_guard lock(telling);
+    return QStringLiteral("the other session: ") + (progress.isEmpty() ? QStringLiteral("not connected yet") : progress);
+}
+
+// The session lives on the thread that uses it. Its own wait outlasts the test's
+// patience, so only the program's statement or the kill ends it.
 void DeadlockPartner::run(QStringList taken, QString waiting)
 {
     {
         QSqlDatabase db = opensession(scratch, connectionname);
         QSqlQuery id(db);
-        bool ready = id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next() && runon(db, QStringLiteral("BEGIN"));
-        for (const QString &statement : taken)
-            ready = ready && runon(db, statement);
-        if (ready)
-            session = id.value(0).toLongLong();
+        failed = !id.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !id.next();
+        if (failed)
+            tell(QStringLiteral("could not connect: ") + db.lastError().text());
         else
-            failed = true;
-        if (ready)
-            runon(db, waiting);
+            session = id.value(0).toLongLong();
+        taken.prepend(QStringLiteral("BEGIN"));
+        taken.prepend(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 120"));
+        for (const QString &statement : std::as_const(taken)) {
+            const QString error = failed ? QString() : refusal(db, statement);
+            if (!error.isEmpty()) {
+                tell(statement + QStringLiteral(" answered ") + error);
+                failed = true;
+            }
+        }
+        if (!failed) {
+            tell(QStringLiteral("session %1 changed its rows").arg(session.load()));
+            tookrows = true;
+            const QString error = refusal(db, waiting);
+            ran = error.isEmpty();
+            tell(waiting + (ran ? QStringLiteral(" ran") : QStringLiteral(" answered ") + error));
+        }
         runon(db, QStringLiteral("ROLLBACK"));
     }
     closesession(connectionname);
+    done = true;
 }
 
+// The engine's own report, made anew at each call: INNODB_TRX is a copy refreshed only
+// after a tenth of a second without readers, which tests polling it side by side never
+// leave it.
 bool DeadlockPartner::waiting() const
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!failed && clock.elapsed() < 10000) {
-        if (session != 0) {
-            QSqlQuery query(scratch.admin());
-            if (query.exec(QStringLiteral("SELECT count(*) FROM information_schema.INNODB_TRX "
-                                          "WHERE trx_mysql_thread_id = %1 AND trx_state = 'LOCK WAIT'")
-                               .arg(session.load()))
-                && query.next() && query.value(0).toInt() == 1)
-                return true;
-        }
-        QThread::msleep(50);
-    }
+    const auto locked = [this] {
+        QSqlQuery status(scratch.admin());
+        if (!tookrows || !status.exec(QStringLiteral("SHOW ENGINE INNODB STATUS")) || !status.next())
+            return false;
+        const QString thread = QStringLiteral(" thread id %1,").arg(session.load());
+        const QStringList transactions = status.value(2).toString().split(QStringLiteral("---TRANSACTION"));
+        return std::any_of(transactions.begin(), transactions.end(), [&](const QString &transaction) {
+            return transaction.contains(thread) && transaction.contains(QStringLiteral("LOCK WAIT"));
+        });
+    };
+    if (pollfor(locked, [this] { return failed || done; }))
+        return true;
+    QSqlQuery state(scratch.admin());
+    if (!done && tookrows && state.exec(QStringLiteral("SELECT STATE FROM information_schema.PROCESSLIST WHERE ID = %1").arg(session.load()))
+        && state.next())
+        tell(QStringLiteral("its last statement not seen waiting for a row after %1 s, but \"%2\"")
+                 .arg(patience / 1000)
+                 .arg(state.value(0).toString()));
     return false;
 }

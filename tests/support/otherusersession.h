@@ -3,9 +3,12 @@
 // a transaction of its own.
 //
 // HeldRow holds one row (BEGIN; SELECT ... FOR UPDATE) until commit() or its end
-// (rollback). DeadlockPartner, on a thread of its own, changes the rows of its first
-// statements, then waits for a row the program holds with its last one: the program's
-// next statement on one of its rows closes a deadlock, and the program, having
+// (rollback). HeldTable locks a table for reading (LOCK TABLES ... READ) until
+// letgo() or its end: others read it, and wait to write it. TableWaitWatch tells
+// whether a session was seen waiting for a table lock, as the process list shows it.
+// DeadlockPartner, on a thread of its own, changes the rows of its first statements,
+// then waits for a row the program holds with its last one: the program's next
+// statement on one of the partner's rows closes a deadlock, and the program, having
 // changed fewer rows, is the transaction the server rolls back.
 
 #include "scratchdatabase.h"
@@ -13,42 +16,92 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
-class HeldRow {
+// A session that takes a lock with its first statements and gives it back with one.
+class HeldSession {
 public:
-    HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id);
-    ~HeldRow();
-    HeldRow(const HeldRow &) = delete;
-    HeldRow &operator=(const HeldRow &) = delete;
+    HeldSession(const ScratchDatabase &scratch, const QStringList &take, QString giveback);
+    virtual ~HeldSession();
+    HeldSession(const HeldSession &) = delete;
+    HeldSession &operator=(const HeldSession &) = delete;
 
     bool held() const { return holding; }
-    bool commit();
+    // Gives the lock back as the end would; false when the server refused.
+    bool letgo() { return end(giveback); }
+
+protected:
+    // Ends the hold with the statement; false when the server refused it.
+    bool end(const QString &statement);
 
 private:
     QString connectionname;
+    QString giveback;
     bool holding = false;
+};
+
+class HeldRow : public HeldSession {
+public:
+    HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id);
+    bool commit() { return end(QStringLiteral("COMMIT")); }
+};
+
+class HeldTable : public HeldSession {
+public:
+    HeldTable(const ScratchDatabase &scratch, const QString &table);
+};
+
+class TableWaitWatch {
+public:
+    TableWaitWatch(const ScratchDatabase &scratch, qlonglong session);
+    ~TableWaitWatch();
+    TableWaitWatch(const TableWaitWatch &) = delete;
+    TableWaitWatch &operator=(const TableWaitWatch &) = delete;
+
+    // Stops watching: the session was seen waiting for a table.
+    bool seen();
+
+private:
+    void run(qlonglong session);
+
+    const ScratchDatabase &scratch;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> waited{false};
+    std::thread worker;
 };
 
 class DeadlockPartner {
 public:
     DeadlockPartner(const ScratchDatabase &scratch, const QStringList &taken, const QString &waiting);
-    // Waits for the last statement to end, then rolls back.
     ~DeadlockPartner();
     DeadlockPartner(const DeadlockPartner &) = delete;
     DeadlockPartner &operator=(const DeadlockPartner &) = delete;
 
     // The rows of the first statements are taken and the last statement waits for its
-    // lock (asked of the server); false after 10 s.
+    // lock, as the engine tells; false at once when the session failed or the statement
+    // ended, else after a minute.
     bool waiting() const;
+    // What the session did and answered, to name in a failure.
+    QString told() const;
+    // Waits for the last statement to end, then rolls back; a statement still running
+    // half a minute later has its session killed.
     void finish();
+    // The last statement ran: the server rolled the other transaction back.
+    bool lastran() const { return ran; }
 
 private:
     void run(QStringList taken, QString waiting);
+    void tell(const QString &text) const;
 
     const ScratchDatabase &scratch;
     QString connectionname;
     std::atomic<qlonglong> session{0};
     std::atomic<bool> failed{false};
+    std::atomic<bool> tookrows{false};
+    std::atomic<bool> ran{false};
+    std::atomic<bool> done{false};
+    mutable std::mutex telling;
+    mutable QString progress;
     std::thread worker;
 };

@@ -13,6 +13,7 @@
 #include "panelstatusbar.h"
 #include "programtables.h"
 #include "testsformfixture.h"
+#include "watchdog.h"
 #include "widgetcolours.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ private slots:
     void heldrow();
     void lostbeforeastatement_data() { addmoderows(); }
     void lostbeforeastatement();
-    void deadlock_data() { addmoderows(); }
+    void deadlock_data();
     void deadlock();
     void engine_data();
     void engine();
@@ -400,19 +401,22 @@ void TestTestsformCommands::lostsession()
 void TestTestsformCommands::heldrow_data()
 {
     const QList<int> modes = addmodecolumn();
-    QTest::addColumn<bool>("retry");  // Edit record pressed again once the row is free
+    QTest::addColumn<QString>("held");  // "row": the test's row; "table": the tests, locked for reading
+    QTest::addColumn<bool>("retry");    // Edit record pressed again once the lock is given back
     for (int mode : modes) {
-        QTest::addRow("retried %d", mode) << mode << true;
-        QTest::addRow("record only %d", mode) << mode << false;
+        QTest::addRow("row, retried %d", mode) << mode << "row" << true;
+        QTest::addRow("row, record only %d", mode) << mode << "row" << false;
+        QTest::addRow("table, retried %d", mode) << mode << "table" << true;
     }
 }
 
-// Another user holds the row: Edit record is refused in words (1205, before the read
-// timeout would drop the session), the session still answers and the edits keep the
-// typing. Once the row is free, Edit record writes it; record alone writes nothing,
-// though the kept texts left their edits.
+// Another user holds the row, or has locked the table: Edit record is refused in words
+// (1205, before the read timeout would drop the session), the session still answers
+// and the edits keep the typing. Once the lock is given back, Edit record writes the
+// change; record alone writes nothing, though the kept texts left their edits.
 void TestTestsformCommands::heldrow()
 {
+    QFETCH(QString, held);
     QFETCH(bool, retry);
     TESTSFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
@@ -420,11 +424,19 @@ void TestTestsformCommands::heldrow()
     Ttestform &window = fixture.open();
     fixture.clickrow(0);
     const QStringList stored = fixture.row(1, columns);
-    HeldRow holder(fixture.scratch, "tests", "Idtest", 1);
-    QVERIFY(holder.held());
+    std::unique_ptr<HeldSession> holder;
+    if (held == "row")
+        holder = std::make_unique<HeldRow>(fixture.scratch, "tests", "Idtest", 1);
+    else
+        holder = std::make_unique<HeldTable>(fixture.scratch, "tests");
+    QVERIFY(holder->held());
     fixture.press(NavigatorButton::Edit);
     fixture.type("dbeplace", "Rouen");
-    QVERIFY(fixture.editresult("p1|7:7"));
+    {
+        TableWaitWatch watch(fixture.scratch, fixture.sessionid());
+        QVERIFY(fixture.editresult("p1|7:7"));
+        QCOMPARE(watch.seen(), held == "table");
+    }
     QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1205\n" + msgtext(1372)});
     QVERIFY(fixture.module->connectionanswers());
     QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
@@ -432,7 +444,8 @@ void TestTestsformCommands::heldrow()
     QCOMPARE(window.getidtest(), 1);
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnediter", "btnformresult", "btnenregistrer", "btnannuler"}));
-    QVERIFY(holder.commit());
+    QCOMPARE(fixture.row(1, columns), stored);
+    QVERIFY(holder->letgo());
     if (retry) {
         QVERIFY(fixture.click("btnediter"));
         QVERIFY(window.getpending());
@@ -476,35 +489,69 @@ void TestTestsformCommands::lostbeforeastatement()
     QCOMPARE(fixture.row(1, columns), stored);
 }
 
+void TestTestsformCommands::deadlock_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("closing");  // what closes the deadlock: "edit record" or "record"
+    for (int mode : modes) {
+        QTest::addRow("edit record %d", mode) << mode << "edit record";
+        // The data set's own change of the second row, written by record.
+        QTest::addRow("record %d", mode) << mode << "record";
+    }
+}
+
 // The program's transaction is the one the server rolls back: told, nothing pending,
-// record not offered; the edits keep what was typed for the second row.
+// record not offered; neither row changed. After Edit record the edits keep what was
+// typed for the second row.
 void TestTestsformCommands::deadlock()
 {
+    QFETCH(QString, closing);
     TESTSFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     const QStringList stored = fixture.row(1, columns);
+    const QStringList second = fixture.row(2, columns);
     fixture.clickrow(0);
     QVERIFY(fixture.editresult("p1|7:7"));
     QVERIFY(window.getpending());
     {
+        const Watchdog watchdog("a deadlock with another session", std::chrono::seconds(150));
+        // Its transaction changes more rows than the program's: InnoDB rolls back the lighter.
         DeadlockPartner partner(fixture.scratch,
-                                {"UPDATE owners SET town = concat(town, 'x')", "UPDATE testers SET town = concat(town, 'x')",
-                                 "UPDATE tests SET country = 'B' WHERE Idtest IN (2, 3)"},
+                                {"UPDATE owners SET postcode = 'x'", "UPDATE testers SET town = 'x'",
+                                 "UPDATE cameras SET other = 'x'", "UPDATE tests SET country = 'B' WHERE Idtest IN (2, 3)"},
                                 "UPDATE tests SET country = 'B' WHERE Idtest = 1");
-        QVERIFY(partner.waiting());
-        fixture.clickrow(1);
-        fixture.press(NavigatorButton::Edit);
-        fixture.type("dbeplace", "Nantes");
-        QVERIFY(fixture.editresult("p2|7:7"));
+        const bool waits = partner.waiting();
+        QVERIFY2(waits, qPrintable(partner.told()));
+        if (closing == "edit record") {
+            fixture.clickrow(1);
+            fixture.press(NavigatorButton::Edit);
+            fixture.type("dbeplace", "Nantes");
+            QVERIFY(fixture.editresult("p2|7:7"));
+        } else {
+            mv::DbQuery &tests = *fixture.module->ZQuerytests;
+            QCOMPARE(tests.value(1, tests.fieldindex("idtest")).toInt(), 2);
+            tests.setvalue(1, tests.fieldindex("place"), "Nantes");
+            QVERIFY(fixture.click("btnenregistrer"));
+        }
+        partner.finish();
+        QVERIFY2(partner.lastran(), qPrintable(partner.told()));
     }
-    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
+    const QStringList shown = fixture.dialogs.messages();
+    if (closing == "edit record") {
+        QCOMPARE(shown, QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
+        QCOMPARE(fixture.edit("dbeplace")->text(), QString("Nantes"));
+        QCOMPARE(window.getidtest(), 2);
+    } else {
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].startsWith("Erreur n° 1213 : "), qPrintable(shown[0]));
+        QCOMPARE(shown[1], msgtext(1373));
+    }
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
-    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Nantes"));
-    QCOMPARE(window.getidtest(), 2);
     QCOMPARE(fixture.row(1, columns), stored);
+    QCOMPARE(fixture.row(2, columns), second);
     window.close();
     QVERIFY(!window.isVisible());
 }

@@ -328,7 +328,7 @@ private slots:
         const QString user = made.name();
         if (existing)
             QVERIFY(fixture.scratch.exec(QString("CREATE USER '%1'@'%' IDENTIFIED BY 'pw-before-16'").arg(user)));
-        const qlonglong session = sessionid(fixture.connection().database());
+        const qlonglong session = fixture.sessionid();
         bool ended = false;
         beforeaccountstatement = [&] { ended = endsession(fixture.scratch, session); };
         const auto noseam = qScopeGuard([] { beforeaccountstatement = nullptr; });

@@ -166,10 +166,9 @@ private slots:
     {
         ACCOUNT_PROGRAM(program);
         ReservedName name(program.scratch);
-        QString session;
-        DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
+        const qlonglong session = programsession();
         bool ended = false;
-        beforeaccountstatement = [&] { ended = endsession(program.scratch, session.toLongLong()); };
+        beforeaccountstatement = [&] { ended = endsession(program.scratch, session); };
         const auto noseam = qScopeGuard([] { beforeaccountstatement = nullptr; });
         ScriptedModal modal;
         modal.then(typeandok({"edtname", name.user, "edtpw", "pw-i21-lost", "edtdatabase", program.userdb}));

@@ -374,9 +374,7 @@ private slots:
         MainWindowFixture fixture;
         QVERIFY(startconnected(fixture, server, scratch, mode, true));
         QVERIFY(triggered("mnustructure"));
-        QString session;
-        DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
-        CutAnswer cutter(scratch, session.toLongLong());
+        CutAnswer cutter(scratch, programsession());
         QVERIFY(cutter.held());
         QVERIFY(scratch.exec("RENAME TABLE tests TO testsstored"));
         QVERIFY(scratch.exec("CREATE VIEW tests AS SELECT t.*, "

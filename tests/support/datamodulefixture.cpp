@@ -1,6 +1,7 @@
 #include "datamodulefixture.h"
 
 #include "programtables.h"
+#include "serversessions.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -95,13 +96,7 @@ int DataModuleFixture::count(const QString &table, const QString &condition) con
     return query.value(0).toInt();
 }
 
-qlonglong DataModuleFixture::sessionid()
-{
-    QSqlQuery session(connection().database());
-    if (!session.exec("SELECT CONNECTION_ID()") || !session.next())
-        return 0;
-    return session.value(0).toLongLong();
-}
+qlonglong DataModuleFixture::sessionid() { return ::sessionid(connection().database()); }
 
 bool DataModuleFixture::killsession()
 {

@@ -9,6 +9,7 @@
 // (the rows before it sent), a thread of its own ends the session and lets the lock go.
 
 #include "scratchdatabase.h"
+#include "serversessions.h"
 
 #include <QString>
 
@@ -16,8 +17,6 @@
 #include <future>
 #include <thread>
 
-// The connection id of the session of the open connection; 0 when it cannot be read.
-qlonglong sessionid(const QSqlDatabase &db);
 // False when the kill failed or the session is still listed after a minute.
 bool endsession(const ScratchDatabase &scratch, qlonglong session);
 

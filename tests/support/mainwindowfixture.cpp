@@ -12,6 +12,7 @@
 #include "mainstates.h"
 #include "protocolform.h"
 #include "referenceformfixture.h"
+#include "serversessions.h"
 #include "testsformfixture.h"
 #include "settingsfixture.h"
 #include "speciallog.h"
@@ -141,9 +142,7 @@ TMainform &MainWindowFixture::window() const { return *Mainform; }
 
 bool MainWindowFixture::losesession(const ScratchDatabase &scratch)
 {
-    QString session;
-    DataModule1->specialstring({"SELECT CONNECTION_ID()", {}}, session);
-    if (!scratch.exec("KILL CONNECTION " + session))
+    if (!killsession(scratch.admin(), programsession()))
         return false;
     for (int tick = 0; tick < 10; ++tick)
         Mainform->Timer1Timer();

@@ -1,17 +1,13 @@
 #include "otherusersession.h"
 
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
-// Generous for a loaded machine: the sandbox answers in milliseconds when idle.
-constexpr qint64 patience = 60000;
 // For a statement to end once its lock is free.
 constexpr qint64 grace = 30000;
 
@@ -31,35 +27,6 @@ bool runon(QSqlDatabase db, const QString &statement)
     if (!error.isEmpty())
         qWarning("other user: %s: %s", qPrintable(statement), qPrintable(error));
     return error.isEmpty();
-}
-
-QSqlDatabase opensession(const ScratchDatabase &scratch, const QString &name)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    scratch.configure(db);
-    if (!db.open())
-        qWarning("other user: %s", qPrintable(db.lastError().text()));
-    return db;
-}
-
-void closesession(const QString &name)
-{
-    QSqlDatabase::database(name, false).close();
-    QSqlDatabase::removeDatabase(name);
-}
-
-// Polls until the condition holds; false when the giveup does first, or after the
-// limit.
-bool pollfor(const std::function<bool()> &condition, const std::function<bool()> &giveup, qint64 limit = patience)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!giveup() && clock.elapsed() < limit) {
-        if (condition())
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
 }
 
 } // namespace
@@ -120,13 +87,9 @@ void TableWaitWatch::run(qlonglong session)
 {
     const QString name = ScratchDatabase::uniquename(QStringLiteral("watch"));
     {
-        QSqlDatabase db = opensession(scratch, name);
-        const QString sql = QStringLiteral("SELECT count(*) FROM information_schema.PROCESSLIST "
-                                           "WHERE ID = %1 AND STATE LIKE 'Waiting for table%'")
-                                .arg(session);
+        const QSqlDatabase db = opensession(scratch, name);
         while (!stopping && !waited) {
-            QSqlQuery query(db);
-            waited = query.exec(sql) && query.next() && query.value(0).toInt() == 1;
+            waited = listedsessions(db, session, QStringLiteral("Waiting for table%")) == 1;
             QThread::msleep(20);
         }
     }
@@ -145,9 +108,9 @@ void DeadlockPartner::finish()
 {
     if (!worker.joinable())
         return;
-    if (!pollfor([this] { return done.load(); }, [] { return false; }, grace) && session != 0) {
+    if (!pollfor([this] { return done.load(); }, {}, grace) && session != 0) {
         tell(QStringLiteral("killed, still running %1 s after the test").arg(grace / 1000));
-        scratch.exec(QStringLiteral("KILL CONNECTION %1").arg(session.load()));
+        killsession(scratch.admin(), session);
     }
     worker.join();
 }
@@ -170,12 +133,10 @@ void DeadlockPartner::run(QStringList taken, QString waiting)
 {
     {
         QSqlDatabase db = opensession(scratch, connectionname);
-        QSqlQuery id(db);
-        failed = !id.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !id.next();
+        session = sessionid(db);
+        failed = session == 0;
         if (failed)
             tell(QStringLiteral("could not connect: ") + db.lastError().text());
-        else
-            session = id.value(0).toLongLong();
         taken.prepend(QStringLiteral("BEGIN"));
         taken.prepend(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 120"));
         for (const QString &statement : std::as_const(taken)) {
@@ -219,7 +180,7 @@ bool DeadlockPartner::waiting() const
     if (!done && tookrows && state.exec(QStringLiteral("SELECT STATE FROM information_schema.PROCESSLIST WHERE ID = %1").arg(session.load()))
         && state.next())
         tell(QStringLiteral("its last statement not seen waiting for a row after %1 s, but \"%2\"")
-                 .arg(patience / 1000)
+                 .arg(serverpatience / 1000)
                  .arg(state.value(0).toString()));
     return false;
 }

@@ -12,6 +12,7 @@
 // changed fewer rows, is the transaction the server rolls back.
 
 #include "scratchdatabase.h"
+#include "serversessions.h"
 
 #include <QStringList>
 

@@ -107,8 +107,10 @@ public:
     // The mode's connection is open and the server answers.
     bool connectionanswers();
     // After an exec routine gave false: message 235 with the server's error, and in
-    // words what a row another user holds or a deadlock means.
-    TFailurefate statementfailure();
+    // words what a lost connection, a row another user holds or a deadlock means.
+    // changesheld: the window's changes since the last record wait in a transaction,
+    // which a lost connection undoes.
+    TFailurefate statementfailure(bool changesheld);
     // After a post or cancel routine gave false, its error told: in words what a lost
     // connection or a deadlock means.
     TFailurefate savefailure();

@@ -21,15 +21,22 @@ bool TDataModule1::connectionanswers()
     return connection && connection->answers();
 }
 
-TFailurefate TDataModule1::statementfailure()
+// The connection is asked first: a statement on a session that is gone fails with the
+// client's error, or with none once the connection was closed.
+TFailurefate TDataModule1::statementfailure(bool changesheld)
 {
+    const TFailurefate fate = !connectionanswers()     ? TFailurefate::lost
+                              : execerror == deadlock ? TFailurefate::undone
+                                                      : TFailurefate::pending;
     QString text = msgtext(235) + (execerror != 0 ? QString::number(execerror) : QString());
-    if (execerror == lockwaittimeout)
+    if (fate == TFailurefate::lost)
+        text += '\n' + msgtext(changesheld ? 1369 : 1371);
+    else if (execerror == lockwaittimeout)
         text += '\n' + msgtext(1372);
-    if (execerror == deadlock)
+    else if (fate == TFailurefate::undone)
         text += '\n' + msgtext(1373);
     mv::showmessage(text, mv::MessageKind::Error);
-    return execerror == deadlock ? TFailurefate::undone : TFailurefate::pending;
+    return fate;
 }
 
 // A save the server stopped answering in has already been told as one that may have

@@ -12,22 +12,26 @@ void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
     on->open();
 }
 
-// The query is left closed: the window reopens it with its select-all statement. The
-// error is kept for the window to tell.
+// The statement runs beside the query. When it fails, nothing was written and the
+// query keeps the rows it read; what was typed into them is dropped, as closing would
+// drop it. When it runs, the query is left closed with it: the window reopens the
+// query with its select-all statement. The error is kept for the window to tell.
 bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
 {
     execerror = 0;
     try {
-        on->close();
+        mv::DbQuery statement(on->objectName());
+        statement.setconnection(on->connection());
+        statement.setsql(sql);
+        statement.execute();
         on->setsql(sql);
-        on->execute();
         return true;
     } catch (const mv::DbError &error) {
         execerror = error.servercode();
-        return false;
     } catch (const std::exception &) {
-        return false;
     }
+    on->cancelupdates();
+    return false;
 }
 
 int TDataModule1::counton(mv::DbQuery *on, const SqlStatement &sql)

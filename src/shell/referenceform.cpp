@@ -129,10 +129,15 @@ void TReferenceform::commandsinit(int mode)
 
 void TReferenceform::commandsafterbtn(int code)
 {
+    disableafter(code);
+    reopen();
+}
+
+void TReferenceform::disableafter(int code)
+{
     for (const TReferencebuttons &set : traits.commandsafterbtn)
         if (set.code == code)
             setbuttonsenabled(set.buttons, false);
-    reopen();
 }
 
 void TReferenceform::setbuttonsenabled(const QStringList &names, bool enabled)

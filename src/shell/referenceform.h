@@ -114,12 +114,14 @@ private:
     void dbeidChange();
     QStringList edittexts() const;
     void setbuttonsenabled(const QStringList &names, bool enabled);
-    // Runs the statement. A failure is told (message 235 with the server's error; a
-    // deadlock has undone every change: as after a record); the cursor is placed by
-    // what is left of the changes, and the edits show again what was typed, which was
-    // not written.
-    bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
-                      const std::function<void(TFailurefate)> &placecursor);
+    // Runs the statement. A failure is told (message 235 with the server's error, and
+    // what a lost connection, a held row or a deadlock left of the changes); the
+    // cursor is placed by what is left of them, and the edits show again what was
+    // typed, which was not written.
+    bool runstatement(const std::function<bool()> &statement, const std::function<void(TFailurefate)> &placecursor);
+    void readagain(const std::function<void()> &reading);
+    // The button of the command that ran disabled.
+    void disableafter(int code);
     // An error raised by the steps shows message 235 and offers record and cancel.
     void attempt(const std::function<void()> &steps);
     void endrecordorcancel(bool done);

@@ -5,6 +5,7 @@
 #include "referenceform.h"
 
 #include "dialogs.h"
+#include "eventguard.h"
 #include "msgcatalog.h"
 #include "utilities.h"
 
@@ -26,22 +27,34 @@ SqlStatement TReferenceform::updatestatement(int recordid) const
     return traits.routines.update(recordid, edittexts());
 }
 
-// The table is opened again quietly: the failure has been told.
-bool TReferenceform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
+// What the failure left decides what the window offers: a deadlock undid the changes
+// (as after a record, the table read again), a lost connection took them (only close),
+// else they stay pending and the command can be tried again at once. The rows stay as
+// they were read; the cursor is placed on the command's record, and the edits show
+// again what was typed, which was not written.
+bool TReferenceform::runstatement(const std::function<bool()> &statement,
                                   const std::function<void(TFailurefate)> &placecursor)
 {
-    const auto statement = [&] { return (DataModule1->*exec)(sql); };
     const bool done = link->keeptyping(statement, [&] {
-        const TFailurefate fate = DataModule1->statementfailure();
+        const TFailurefate fate = DataModule1->statementfailure(pending && *traits.transactional);
         if (fate == TFailurefate::undone) {
             state = 1;
-            commands(6);
+            readagain([this] { commands(6); });
+        } else if (fate == TFailurefate::lost) {
+            commands(0);
         }
         mv::quietly([&] { placecursor(fate); });
     });
     if (!done)
         typedshown();
     return done;
+}
+
+// A reading that fails is told once; the rows are gone with it, so only close is
+// offered.
+void TReferenceform::readagain(const std::function<void()> &reading)
+{
+    mv::guarded(reading, [this] { commandsinit(0); });
 }
 
 void TReferenceform::typedshown() {}
@@ -65,7 +78,7 @@ void TReferenceform::btninsertionClick()
     }
     const SqlStatement sql = insertstatement();
     attempt([&] {
-        if (!runstatement(traits.routines.execinsert, sql, [this](TFailurefate) { reopen(); }))
+        if (!runstatement([&] { return (DataModule1->*traits.routines.execinsert)(sql); }, [](TFailurefate) {}))
             return;
         commands(5);
         commandsafterbtn(1);
@@ -79,6 +92,7 @@ void TReferenceform::btnediterClick()
     editrecord([](int tooshort) { return msgtext(224) + QString::number(tooshort); });
 }
 
+// Edit record stays offered while the changes are pending: the retry is one click.
 void TReferenceform::editrecord(const std::function<QString(int)> &faults)
 {
     if (id <= 0) {
@@ -95,30 +109,25 @@ void TReferenceform::editrecord(const std::function<QString(int)> &faults)
         return;
     }
     const SqlStatement sql = updatestatement(recordid);
-    const auto placecursor = [this, recordid] {
-        (DataModule1->*traits.routines.locate)(recordid, 0);
-        if (traits.reopenafteredit)
-            reopen();
-    };
-    // A statement refused on a session that still answers leaves Edit record offered:
-    // the retry is one click.
-    const auto afterfailure = [this, &placecursor](TFailurefate fate) {
-        if (fate == TFailurefate::pending && DataModule1->connectionanswers())
-            reopen();
-        else
-            commandsafterbtn(2);
-        placecursor();
+    const auto locate = [this, recordid] { (DataModule1->*traits.routines.locate)(recordid, 0); };
+    const auto afterfailure = [this, &locate](TFailurefate fate) {
+        if (fate == TFailurefate::undone)
+            disableafter(2);
+        locate();
     };
     attempt([&] {
-        if (!runstatement(traits.routines.execupdate, sql, afterfailure))
+        if (!runstatement([&] { return (DataModule1->*traits.routines.execupdate)(sql); }, afterfailure))
             return;
         commands(5);
         commandsafterbtn(2);
-        placecursor();
+        locate();
+        if (traits.reopenafteredit)
+            reopen();
     });
 }
 
-// The statement is built before the cursor moves away from the record.
+// The statement is built before the cursor moves away from the record, and the edits
+// keep the record's texts; a failure brings the cursor back to it.
 void TReferenceform::btnsupprimerClick()
 {
     if (id <= 0) {
@@ -132,18 +141,23 @@ void TReferenceform::btnsupprimerClick()
         mv::showmessage(msgtext(traits.referencedmessage));
         return;
     }
-    const SqlStatement sql = traits.routines.remove(id);
+    const int recordid = id;
+    const SqlStatement sql = traits.routines.remove(recordid);
     attempt([&] {
-        const int priorid = (DataModule1->*traits.routines.priorid)();
-        const auto placecursor = [this, priorid] {
-            reopen();
-            (DataModule1->*traits.routines.locate)(priorid, 0);
+        int priorid = 0;
+        const auto statement = [&] {
+            priorid = (DataModule1->*traits.routines.priorid)();
+            return (DataModule1->*traits.routines.execdelete)(sql);
         };
-        if (!runstatement(traits.routines.execdelete, sql, [&](TFailurefate) { placecursor(); }))
+        const auto backtorecord = [this, recordid](TFailurefate) {
+            (DataModule1->*traits.routines.locate)(recordid, 0);
+        };
+        if (!runstatement(statement, backtorecord))
             return;
         commands(5);
         commandsafterbtn(3);
-        placecursor();
+        reopen();
+        (DataModule1->*traits.routines.locate)(priorid, 0);
     });
 }
 

@@ -362,7 +362,7 @@ void Ttestform::cbprotocolChange()
         if (testinfo)
             testinfo->setidprotocol(-1);
         settext(*dbeidprotocol, QStringLiteral("-1"));
-        btnformresult->setEnabled(false);
+        offerresults(false);
         return;
     }
     setidprotocol(cbprotocol->currentData().value<TCBProtocol>().id);
@@ -371,7 +371,7 @@ void Ttestform::cbprotocolChange()
         testinfo->setidprotocol(idprotocol);
     }
     settext(*dbeidprotocol, QString::number(idprotocol));
-    btnformresult->setEnabled(true);
+    offerresults(true);
 }
 
 void Ttestform::cbtestdeviceChange()

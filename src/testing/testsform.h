@@ -165,6 +165,9 @@ private:
     void runchecks();
     void setchecksok(bool ok);
     void enableresultsbutton();
+    // Results needs the test's row: never offered on a list the tests could not be
+    // read into.
+    void offerresults(bool offered);
     bool hasresultstring() const;
     void setdeviceindex(int row);
     void matchingfromcombo();
@@ -182,12 +185,11 @@ private:
     // Opens the protocol window of the test; the result string it left, empty when none.
     QString openresultsform(const QString &place, const QString &camera, const QString &tester,
                             const QString &date);
-    // Runs a write statement. A failure is told (message 235 with the server's error)
-    // and offers record and cancel (a deadlock has undone them all: as after a record);
-    // the tests are opened again and the cursor placed, and the edits show again what
-    // was typed, which was not written.
-    bool runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
-                      const std::function<void()> &placecursor = {});
+    // Runs a write statement. A failure is told (message 235 with the server's error,
+    // and what a lost connection, a held row or a deadlock left of the statements
+    // before) and offers what is left to do; the cursor is placed, and the edits show
+    // again what was typed, which was not written.
+    bool runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor = {});
     // The pending statements went with the connection (told): none is pending now.
     bool pendinglost();
     // The row's values as the edit and insert statements take them.

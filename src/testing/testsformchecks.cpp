@@ -89,7 +89,12 @@ void Ttestform::setchecksok(bool ok)
 void Ttestform::enableresultsbutton()
 {
     if ((testsform::editmode == 1 || testsform::editmode == 2) && !pending)
-        btnformresult->setEnabled(checksok);
+        offerresults(checksok);
+}
+
+void Ttestform::offerresults(bool offered)
+{
+    btnformresult->setEnabled(offered && DataModule1 && DataModule1->ZQuerytests->active());
 }
 
 bool Ttestform::hasresultstring() const

@@ -155,7 +155,8 @@ void Ttestform::commandsinit(int mode)
         setbuttonsenabled({btnsupprimer, btnfermer}, true);
         break;
     case 4:
-        setbuttonsenabled({btnfermer, btnformresult}, true);
+        btnfermer->setEnabled(true);
+        offerresults(true);
         break;
     default:
         break;
@@ -278,23 +279,23 @@ TTestRecord Ttestform::testrecord() const
     return record;
 }
 
-// The score and speed count the protocol window left are kept with the typing. The
-// tests are opened again quietly: the failure has been told.
-bool Ttestform::runstatement(bool (TDataModule1::*exec)(const SqlStatement &), const SqlStatement &sql,
-                             const std::function<void()> &placecursor)
+// The score and speed count the protocol window left are kept with the typing. What
+// the failure left decides what the window offers: a deadlock undid the statements (as
+// after a record, the tests read again), a lost connection took them (only close), else
+// record and cancel are offered with the command. The rows stay as they were read.
+bool Ttestform::runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor)
 {
     const TTestResult result = currenttestresult ? *currenttestresult : TTestResult(0);
-    const auto statement = [&] { return (DataModule1->*exec)(sql); };
     const bool done = link->keeptyping(statement, [&] {
-        const TFailurefate fate = DataModule1->statementfailure();
-        if (fate == TFailurefate::undone)
+        const TFailurefate fate = DataModule1->statementfailure(pending && testsform::transactional);
+        if (fate == TFailurefate::undone) {
             setstate(1);
-        commands(fate == TFailurefate::undone ? 6 : 7);
-        mv::quietly([&] {
-            reopentests();
-            if (placecursor)
-                placecursor();
-        });
+            mv::guarded([this] { commands(6); });
+        } else {
+            commands(fate == TFailurefate::lost ? 0 : 7);
+        }
+        if (placecursor)
+            mv::quietly(placecursor);
     });
     if (!done && currenttestresult)
         *currenttestresult = result;
@@ -317,8 +318,9 @@ void Ttestform::btnediterClick()
                         + QStringLiteral(" ; veuillez les renseigner"));
         return;
     }
+    const SqlStatement sql = TMySQLSyntax::updatetest(rowid, testrecord());
     const auto placecursor = [rowid] { DataModule1->locatetest(rowid, 0); };
-    if (!runstatement(&TDataModule1::execupdatetest, TMySQLSyntax::updatetest(rowid, testrecord()), placecursor))
+    if (!runstatement([&] { return DataModule1->execupdatetest(sql); }, placecursor))
         return;
     commands(5);
     commandsafterbtn(2);
@@ -332,7 +334,8 @@ void Ttestform::btninsertionClick()
         mv::showmessage(msgtext(72) + QString::number(count) + msgtext(73) + '\n' + msgtext(1356));
         return;
     }
-    if (!runstatement(&TDataModule1::execinserttest, TMySQLSyntax::inserttest(testrecord())))
+    const SqlStatement sql = TMySQLSyntax::inserttest(testrecord());
+    if (!runstatement([&] { return DataModule1->execinserttest(sql); }))
         return;
     commands(5);
     commandsafterbtn(1);
@@ -340,7 +343,8 @@ void Ttestform::btninsertionClick()
     DataModule1->locatetest(0, 2);
 }
 
-// The statement is built before the cursor moves to the row before, which changes idtest.
+// The statement is built, and the edits keep the test's texts, before the cursor moves
+// to the row before, which changes idtest; a failure brings the cursor back to the test.
 void Ttestform::btnsupprimerClick()
 {
     if (idtest <= 0) {
@@ -351,15 +355,19 @@ void Ttestform::btnsupprimerClick()
     if (mv::dialogs().question(question, {mv::DialogButton::Yes, mv::DialogButton::No, mv::DialogButton::Cancel})
         != mv::DialogButton::Yes)
         return;
-    const SqlStatement sql = TMySQLSyntax::deletetest(idtest);
-    const int priorid = DataModule1->priortestid();
-    const auto placecursor = [priorid] { DataModule1->locatetest(priorid, 0); };
-    if (!runstatement(&TDataModule1::execdeletetest, sql, placecursor))
+    const int testid = idtest;
+    const SqlStatement sql = TMySQLSyntax::deletetest(testid);
+    int priorid = 0;
+    const auto statement = [&] {
+        priorid = DataModule1->priortestid();
+        return DataModule1->execdeletetest(sql);
+    };
+    if (!runstatement(statement, [testid] { DataModule1->locatetest(testid, 0); }))
         return;
     commands(5);
     commandsafterbtn(3);
     reopentests();
-    placecursor();
+    DataModule1->locatetest(priorid, 0);
 }
 
 void Ttestform::btnenregistrerClick() { endrecordorcancel(DataModule1->posttests()); }

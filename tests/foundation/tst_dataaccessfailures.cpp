@@ -13,7 +13,7 @@ private slots:
     void connectionanswers();
     void savefailure_data();
     void savefailure();
-    void statementfailure_data() { addmoderows(); }
+    void statementfailure_data();
     void statementfailure();
 };
 
@@ -74,15 +74,51 @@ void TestDataAccessFailures::savefailure()
     QCOMPARE(fixture.count("owners", "First_name = 'Zoe'"), 0);
 }
 
-// Message 235 with the server's error number; the changes before stay pending.
+void TestDataAccessFailures::statementfailure_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("changesheld");
+    QTest::addColumn<QString>("number");  // after message 235; "20": a client error
+    QTest::addColumn<int>("told");        // on the next line; 0: nothing
+    QTest::addColumn<int>("fate");
+    for (int mode : modes) {
+        QTest::addRow("refused %d", mode) << mode << "refused" << true << "1146" << 0 << int(TFailurefate::pending);
+        QTest::addRow("session ended, changes held %d", mode)
+            << mode << "killed" << true << "20" << 1369 << int(TFailurefate::lost);
+        QTest::addRow("session ended, nothing held %d", mode)
+            << mode << "killed" << false << "20" << 1371 << int(TFailurefate::lost);
+        // The keep-alive found the loss and closed the connection: no number.
+        QTest::addRow("connection closed, changes held %d", mode)
+            << mode << "closed" << true << "" << 1369 << int(TFailurefate::lost);
+    }
+}
+
+// Message 235 with the server's or the client's error number, then what is left of the
+// window's changes: pending while the server answers; gone with the connection.
 void TestDataAccessFailures::statementfailure()
 {
+    QFETCH(QString, cause);
+    QFETCH(bool, changesheld);
+    QFETCH(QString, number);
+    QFETCH(int, told);
+    QFETCH(int, fate);
     DATAMODULE_FIXTURE(fixture);
     QVERIFY(fixture.connect());
     fixture.module->bindqueries();
+    if (cause != "refused")
+        QVERIFY(fixture.killsession());
+    if (cause == "closed")
+        QVERIFY(!fixture.module->pingmysql());
     QVERIFY(!fixture.module->execupdateowner(TMySQLSyntax::updateowner(1, {"A", "B", "", "", "", "", "", "", ""})));
-    QCOMPARE(fixture.module->statementfailure(), TFailurefate::pending);
-    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1146"});
+    QCOMPARE(int(fixture.module->statementfailure(changesheld)), fate);
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    const QStringList lines = fixture.dialogs.messages()[0].split('\n');
+    QCOMPARE(lines.size(), told != 0 ? 2 : 1);
+    QVERIFY2(lines[0].startsWith(msgtext(235) + number), qPrintable(lines[0]));
+    QCOMPARE(lines[0].size(), msgtext(235).size() + (number.isEmpty() ? 0 : 4));
+    if (told != 0)
+        QCOMPARE(lines[1], msgtext(told));
     QCOMPARE(fixture.dialogs.shown[0].kind, mv::MessageKind::Error);
 }
 

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 using mv::DialogButton;
@@ -43,8 +44,8 @@ private slots:
     void references();
     void fieldchecks_data();
     void fieldchecks();
-    void lostsessionbeforeastatement_data() { addmoderows(); }
-    void lostsessionbeforeastatement();
+    void lostbeforeastatement_data();
+    void lostbeforeastatement();
     void lostsession_data();
     void lostsession();
     void failedrecordstayspending_data() { addmoderows(); }
@@ -53,6 +54,8 @@ private slots:
     void heldrow();
     void failededitretried_data();
     void failededitretried();
+    void lockedtable_data();
+    void lockedtable();
     void deadlock_data();
     void deadlock();
 };
@@ -312,27 +315,75 @@ void TestReferenceFormStatements::fieldchecks()
     QCOMPARE(fixture.row(table, 1, {"*"}).join('|'), before);
 }
 
-// The server's error number follows message 235; nothing is written, and the edits
-// still show the new record typed.
-void TestReferenceFormStatements::lostsessionbeforeastatement()
+void TestReferenceFormStatements::lostbeforeastatement_data()
 {
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("pending");  // an owner edited and not recorded before the loss
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<bool>("found");    // the keep-alive found the loss and closed the connection
+    QTest::addColumn<int>("told");
+    const int innodb = int(TTableEngine::innodb);
+    for (int mode : modes) {
+        QTest::addRow("add record %d", mode) << mode << "add" << false << innodb << false << 1371;
+        QTest::addRow("edit record, found %d", mode) << mode << "edit" << false << innodb << true << 1371;
+        QTest::addRow("edit record, pending %d", mode) << mode << "edit" << true << innodb << false << 1369;
+        QTest::addRow("add record, pending, found %d", mode) << mode << "add" << true << innodb << true << 1369;
+        // MyISAM wrote the first change at once.
+        QTest::addRow("edit record, pending, myisam %d", mode)
+            << mode << "edit" << true << int(TTableEngine::myisam) << false << 1371;
+    }
+}
+
+// The session ended before a statement: message 235 with the client's error number
+// (none once the connection was closed), then what became of the window's changes.
+// Nothing is pending any more and only close is offered, which closes at once; the
+// edits still show what was typed, which was not written.
+void TestReferenceFormStatements::lostbeforeastatement()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, pending);
+    QFETCH(int, engine);
+    QFETCH(bool, found);
+    QFETCH(int, told);
     REFERENCEFORM_FIXTURE(fixture);
-    QVERIFY(fixture.prepare());
+    QVERIFY(fixture.prepare(TTableEngine(engine)));
     ReferenceFormFixture::grant(rightsowners);
     TReferenceform &window = fixture.open("owners");
-    fixture.press(NavigatorButton::Insert);
-    fixture.typecheckedfields("Lost one");
+    if (pending) {
+        fixture.press(NavigatorButton::Edit);
+        fixture.typecheckedfields("First");
+        QVERIFY(fixture.click("btnediter"));
+        QVERIFY(window.getpending());
+    }
+    if (command == "add") {
+        fixture.press(NavigatorButton::Insert);
+        fixture.typecheckedfields("Lost one");
+    } else {
+        fixture.clickrow(1);
+        fixture.press(NavigatorButton::Edit);
+        fixture.typecheckedfields("Lost one");
+    }
     QVERIFY(fixture.killsession());
-    QVERIFY(fixture.click("btninsertion"));
+    if (found)
+        QVERIFY(!fixture.module->pingmysql());
+    QVERIFY(fixture.click(command == "add" ? "btninsertion" : "btnediter"));
     QCOMPARE(fixture.dialogs.messages().size(), 1);
-    const QString shown = fixture.dialogs.messages().first();
-    QVERIFY2(shown.startsWith(msgtext(235)), qPrintable(shown));
+    const QStringList lines = fixture.dialogs.messages().first().split('\n');
+    QCOMPARE(lines.size(), 2);
     bool number = false;
-    QVERIFY2(shown.mid(msgtext(235).size()).toInt(&number) > 2000 && number, qPrintable(shown));
-    QCOMPARE(fixture.count("owners", "First_name = 'Lost one'"), 0);
+    const QString error = lines[0].mid(msgtext(235).size());
+    QVERIFY2(lines[0].startsWith(msgtext(235)) && (found ? error.isEmpty() : error.toInt(&number) > 2000 && number),
+             qPrintable(lines[0]));
+    QCOMPARE(lines[1], msgtext(told));
     QVERIFY(!window.getpending());
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
     QCOMPARE(fixture.edit("dbefirstname")->text(), QString("Lost one"));
-    QCOMPARE(fixture.edit("dbeidowner")->text(), QString());
+    QVERIFY(fixture.click("btnfermer"));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.dialogs.questions, QStringList());
+    QCOMPARE(fixture.count("owners", "First_name = 'Lost one'"), 0);
+    QCOMPARE(fixture.count("owners", "First_name = 'First'"), told == 1371 && pending ? 1 : 0);
 }
 
 void TestReferenceFormStatements::lostsession_data()
@@ -533,6 +584,109 @@ void TestReferenceFormStatements::failededitretried()
         QCOMPARE(fixture.row(table, id, {column}), stored);
         QCOMPARE(fixture.dialogs.messages(), (QStringList{told, told}));
     }
+}
+
+void TestReferenceFormStatements::lockedtable_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("lock");     // "write": LOCK TABLES ... WRITE; "metadata": an ALTER waiting
+    QTest::addColumn<QString>("command");  // "edit", "add" or "delete"
+    QTest::addColumn<int>("row");          // of the grid; the record's id is row + 1
+    QTest::addColumn<QString>("edit");     // typed into
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    for (int mode : modes) {
+        const auto row = [mode](const char *table, const char *lock, const char *command) {
+            return &(QTest::addRow("%s, %s, %s %d", table, lock, command, mode) << mode << table << lock << command);
+        };
+        *row("owners", "write", "edit") << 0 << "dbetown" << "Town" << "Locked";
+        *row("owners", "metadata", "edit") << 0 << "dbetown" << "Town" << "Locked";
+        *row("owners", "write", "add") << -1 << "dbefirstname" << "First_name" << "Added";
+        *row("owners", "metadata", "delete") << 2 << "" << "" << "";
+        *row("cameras", "write", "edit") << 1 << "dbeother" << "other" << "Locked";
+        *row("cameras", "metadata", "edit") << 1 << "dbeother" << "other" << "Locked";
+        *row("cameras", "write", "delete") << 2 << "" << "" << "";
+    }
+}
+
+// Another user locks the table for writing, or an ALTER TABLE waits behind a third
+// session's transaction on it: the command answers after one wait (1205 and message
+// 1372), and no second reading of the table waits and fails after it. The grid keeps
+// its rows and the cursor its record, the typing stays and the command stays offered;
+// nothing is written. Once the lock is given back, one click on the command and record
+// write what was asked.
+void TestReferenceFormStatements::lockedtable()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, lock);
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QString, edit);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open(table);
+    const int rows = fixture.grid()->model()->rowCount();
+    const QString key = table == "owners" ? "idowner" : "idcamera";
+    const QString button = command == "edit" ? "btnediter" : command == "add" ? "btninsertion" : "btnsupprimer";
+    if (command == "add") {
+        fixture.press(NavigatorButton::Insert);
+        fixture.typecheckedfields(value);
+    } else {
+        fixture.clickrow(row);
+        if (command == "edit") {
+            fixture.press(NavigatorButton::Edit);
+            if (table == "owners")
+                fixture.typecheckedfields();
+            fixture.type(qPrintable(edit), value);
+            fixture.mouseup(qPrintable(edit));
+        } else {
+            fixture.dialogs.answer(DialogButton::Ok);
+            fixture.press(NavigatorButton::Delete);
+        }
+    }
+    const int id = command == "add" ? -1 : row + 1;
+    QCOMPARE(window.currentid(), id);
+    const QStringList offered = fixture.enabledbuttons();
+    QVERIFY(offered.contains(button));
+    const std::unique_ptr<HeldSession> holder = holdtable(fixture.scratch, table, lock);
+    QVERIFY(holder->held());
+
+    if (command == "delete")
+        fixture.dialogs.answer(DialogButton::Yes);
+    QVERIFY(waitedfortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
+    const QString told = msgtext(235) + "1205\n" + msgtext(1372);
+    QCOMPARE(fixture.dialogs.messages(), QStringList{told});
+    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    QCOMPARE(fixture.enabledbuttons(), offered);
+    QVERIFY(!window.getpending());
+    QCOMPARE(window.currentid(), id);
+    if (command != "add")
+        QCOMPARE(fixture.grid()->currentIndex().row(), row);
+    if (!edit.isEmpty())
+        QCOMPARE(fixture.edit(qPrintable(edit))->text(), value);
+
+    QVERIFY(holder->letgo());
+    if (command == "add")
+        QCOMPARE(fixture.count(table, QString("%1 = '%2'").arg(column, value)), 0);
+    else if (command == "edit")
+        QVERIFY(fixture.row(table, id, {column}) != QStringList{value});
+    QCOMPARE(fixture.count(table, "1"), rows);
+    if (command == "delete")
+        fixture.dialogs.answer(DialogButton::Yes);
+    QVERIFY(fixture.click(qPrintable(button)));
+    QVERIFY(window.getpending());
+    QVERIFY(fixture.click("btnenregistrer"));
+    if (command == "add")
+        QCOMPARE(fixture.count(table, QString("%1 = '%2'").arg(column, value)), 1);
+    else if (command == "edit")
+        QCOMPARE(fixture.row(table, id, {column}), QStringList{value});
+    else
+        QCOMPARE(fixture.count(table, QString("%1 = %2").arg(key).arg(id)), 0);
+    QCOMPARE(fixture.dialogs.messages(), QStringList{told});
 }
 
 void TestReferenceFormStatements::deadlock_data()

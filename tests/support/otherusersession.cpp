@@ -50,6 +50,11 @@ HeldSession::~HeldSession()
 bool HeldSession::end(const QString &statement)
 {
     holding = false;
+    return run(statement);
+}
+
+bool HeldSession::run(const QString &statement)
+{
     return runon(QSqlDatabase::database(connectionname, false), statement);
 }
 
@@ -61,11 +66,75 @@ HeldRow::HeldRow(const ScratchDatabase &scratch, const QString &table, const QSt
 {
 }
 
-// The lock itself never waits long: a table the program still writes to fails here.
-HeldTable::HeldTable(const ScratchDatabase &scratch, const QString &table)
-    : HeldSession(scratch, {QStringLiteral("SET SESSION lock_wait_timeout = 60"), QStringLiteral("LOCK TABLES %1 READ").arg(table)},
+// The lock itself never waits long: a table the program still uses fails here.
+HeldTable::HeldTable(const ScratchDatabase &scratch, const QString &table, TableLock lock)
+    : HeldSession(scratch,
+                  {QStringLiteral("SET SESSION lock_wait_timeout = 60"),
+                   QStringLiteral("LOCK TABLES %1 %2").arg(table, lock == TableLock::read ? "READ" : "WRITE")},
                   QStringLiteral("UNLOCK TABLES"))
 {
+}
+
+// The ALTER changes only the table's comment; its own wait is bounded, so that a test
+// that fails leaves no session behind for long.
+WaitingAlter::WaitingAlter(const ScratchDatabase &database, const QString &table)
+    : HeldSession(database, {QStringLiteral("BEGIN"), QStringLiteral("SELECT * FROM %1").arg(table)},
+                  QStringLiteral("COMMIT")),
+      scratch(database)
+{
+    if (HeldSession::held())
+        worker = std::thread(&WaitingAlter::alter, this, table);
+}
+
+WaitingAlter::~WaitingAlter()
+{
+    if (HeldSession::held())
+        HeldSession::letgo();
+    if (worker.joinable())
+        worker.join();
+}
+
+void WaitingAlter::alter(QString table)
+{
+    const QString name = ScratchDatabase::uniquename(QStringLiteral("alter"));
+    {
+        QSqlDatabase db = opensession(scratch, name);
+        session = sessionid(db);
+        altered = session != 0 && runon(db, QStringLiteral("SET SESSION lock_wait_timeout = 60"))
+                  && runon(db, QStringLiteral("ALTER TABLE %1 COMMENT = 'altered'").arg(table));
+    }
+    closesession(name);
+    done = true;
+}
+
+bool WaitingAlter::held() const
+{
+    const auto waits = [this] {
+        return session != 0 && listedsessions(scratch.admin(), session, QStringLiteral("Waiting for table metadata lock")) == 1;
+    };
+    return HeldSession::held() && pollfor(waits, [this] { return done.load(); });
+}
+
+bool WaitingAlter::letgo()
+{
+    const bool committed = HeldSession::letgo();
+    if (worker.joinable())
+        worker.join();
+    return committed && altered;
+}
+
+std::unique_ptr<HeldSession> holdtable(const ScratchDatabase &scratch, const QString &table, const QString &kind)
+{
+    if (kind == QLatin1String("write"))
+        return std::make_unique<HeldTable>(scratch, table, TableLock::write);
+    return std::make_unique<WaitingAlter>(scratch, table);
+}
+
+bool waitedfortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture)
+{
+    TableWaitWatch watch(scratch, session);
+    const bool done = gesture();
+    return watch.seen() && done;
 }
 
 TableWaitWatch::TableWaitWatch(const ScratchDatabase &database, qlonglong session)

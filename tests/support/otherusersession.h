@@ -3,9 +3,12 @@
 // a transaction of its own.
 //
 // HeldRow holds one row (BEGIN; SELECT ... FOR UPDATE) until commit() or its end
-// (rollback). HeldTable locks a table for reading (LOCK TABLES ... READ) until
-// letgo() or its end: others read it, and wait to write it. TableWaitWatch tells
-// whether a session was seen waiting for a table lock, as the process list shows it.
+// (rollback). HeldTable locks a table (LOCK TABLES) until letgo() or its end: for
+// reading, others read it and wait to write it; for writing, others wait to read it
+// too. WaitingAlter queues an ALTER TABLE behind a reader's open transaction on the
+// table: every other statement on the table then waits behind the ALTER for its
+// metadata lock. TableWaitWatch tells whether a session was seen waiting for a table
+// lock, as the process list shows it.
 // DeadlockPartner, on a thread of its own, changes the rows of its first statements,
 // then waits for a row the program holds with its last one: the program's next
 // statement on one of the partner's rows closes a deadlock, and the program, having
@@ -17,6 +20,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -28,9 +33,11 @@ public:
     HeldSession(const HeldSession &) = delete;
     HeldSession &operator=(const HeldSession &) = delete;
 
-    bool held() const { return holding; }
+    virtual bool held() const { return holding; }
     // Gives the lock back as the end would; false when the server refused.
-    bool letgo() { return end(giveback); }
+    virtual bool letgo() { return end(giveback); }
+    // A statement of this session; false when the server refused it.
+    bool run(const QString &statement);
 
 protected:
     // Ends the hold with the statement; false when the server refused it.
@@ -48,10 +55,39 @@ public:
     bool commit() { return end(QStringLiteral("COMMIT")); }
 };
 
+enum class TableLock { read, write };
+
 class HeldTable : public HeldSession {
 public:
-    HeldTable(const ScratchDatabase &scratch, const QString &table);
+    HeldTable(const ScratchDatabase &scratch, const QString &table, TableLock lock = TableLock::read);
 };
+
+class WaitingAlter : public HeldSession {
+public:
+    WaitingAlter(const ScratchDatabase &scratch, const QString &table);
+    ~WaitingAlter() override;
+
+    // The reader holds the table and the ALTER is seen waiting behind it.
+    bool held() const override;
+    // The reader commits, and the ALTER then runs to its end.
+    bool letgo() override;
+
+private:
+    void alter(QString table);
+
+    const ScratchDatabase &scratch;
+    std::atomic<qlonglong> session{0};
+    std::atomic<bool> done{false};
+    std::atomic<bool> altered{false};
+    std::thread worker;
+};
+
+// "write": the table locked for writing; "metadata": an ALTER TABLE waiting behind a
+// reader of it.
+std::unique_ptr<HeldSession> holdtable(const ScratchDatabase &scratch, const QString &table, const QString &kind);
+
+// The gesture answered true, and the session was seen waiting for a table meanwhile.
+bool waitedfortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture);
 
 class TableWaitWatch {
 public:

@@ -163,10 +163,12 @@ bool TestsFormFixture::click(const char *name) const
     return true;
 }
 
+QTableView *TestsFormFixture::grid() const { return window->findChild<QTableView *>("dbgtests"); }
+
 void TestsFormFixture::clickrow(int row) const
 {
-    auto *grid = window->findChild<QTableView *>("dbgtests");
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                      grid()->visualRect(grid()->model()->index(row, 1)).center());
 }
 
 void TestsFormFixture::type(const char *name, const QString &text) const

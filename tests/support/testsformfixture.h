@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
 // The settings the fixture gives: the second device of the file, the second tester.
 inline const QString fixtureplace = QStringLiteral("Lab");
@@ -49,6 +50,7 @@ public:
     void press(mv::NavigatorButton button) const;
     // Clicks the command button; false when it is disabled.
     bool click(const char *name) const;
+    QTableView *grid() const;
     void clickrow(int row) const;
     // The row shown edited: Edit pressed, the result string typed, the edit button
     // clicked; false when that button is disabled.

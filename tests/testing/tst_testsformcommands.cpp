@@ -47,8 +47,10 @@ private slots:
     void lostsession();
     void heldrow_data();
     void heldrow();
-    void lostbeforeastatement_data() { addmoderows(); }
+    void lostbeforeastatement_data();
     void lostbeforeastatement();
+    void lockedtable_data();
+    void lockedtable();
     void deadlock_data();
     void deadlock();
     void engine_data();
@@ -262,13 +264,13 @@ void TestTestsformCommands::refusedstatement_data()
         QTest::addRow("insert without insert %d", mode)
             << mode << "insert" << QStringList{"UPDATE, DELETE|`db`.*"} << "p1|2:2" << 1142 << -1;
         QTest::addRow("delete without delete %d", mode)
-            << mode << "delete" << QStringList{"INSERT, UPDATE|`db`.*"} << "" << 1142 << 1;
+            << mode << "delete" << QStringList{"INSERT, UPDATE|`db`.*"} << "" << 1142 << 2;
     }
 }
 
 // A statement the server refuses: message 235 with the server's error, record and
-// cancel offered, the cursor where the command leaves it with the edits showing what
-// was typed, the table as it was.
+// cancel offered, the cursor on the command's test (a delete brings it back from the
+// row before) with the edits showing what was typed, the table as it was.
 void TestTestsformCommands::refusedstatement()
 {
     QFETCH(QString, command);
@@ -462,31 +464,169 @@ void TestTestsformCommands::heldrow()
     QCOMPARE(fixture.dialogs.messages().size(), 1);
 }
 
-// The session killed before Edit record: the failure is told once, the edits keep the
-// typed place though the tests cannot be opened again, and record then leaves nothing
-// pending.
+void TestTestsformCommands::lostbeforeastatement_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<bool>("pending");  // a test edited and not recorded before the loss
+    QTest::addColumn<TTableEngine>("engine");
+    QTest::addColumn<bool>("found");    // the keep-alive found the loss and closed the connection
+    QTest::addColumn<int>("told");
+    for (int mode : modes) {
+        QTest::addRow("nothing pending %d", mode) << mode << false << TTableEngine::innodb << false << 1371;
+        QTest::addRow("pending, found %d", mode) << mode << true << TTableEngine::innodb << true << 1369;
+        // MyISAM wrote the first change at once.
+        QTest::addRow("pending, myisam %d", mode) << mode << true << TTableEngine::myisam << false << 1371;
+    }
+}
+
+// The session ended before Edit record: message 235 with the client's error number
+// (none once the connection was closed), then what became of the statements before.
+// Nothing is pending any more and only close is offered, which closes at once; the
+// edits keep the typed place.
 void TestTestsformCommands::lostbeforeastatement()
 {
+    QFETCH(bool, pending);
+    QFETCH(TTableEngine, engine);
+    QFETCH(bool, found);
+    QFETCH(int, told);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare(engine));
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    const QStringList stored = fixture.row(1, columns);
+    const QStringList second = fixture.row(2, columns);
+    if (pending) {
+        fixture.clickrow(1);
+        QVERIFY(fixture.editresult("p2|7:7"));
+        QVERIFY(window.getpending());
+    }
+    fixture.clickrow(0);
+    QVERIFY(fixture.killsession());
+    if (found)
+        QVERIFY(!fixture.module->pingmysql());
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbeplace", "Rouen");
+    QVERIFY(fixture.editresult("p1|7:7"));
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    const QStringList lines = fixture.dialogs.messages().first().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], msgtext(235) + (found ? "" : "2013"));
+    QCOMPARE(lines[1], msgtext(told));
+    QVERIFY(!window.getpending());
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
+    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p1|7:7"));
+    QVERIFY(fixture.click("btnfermer"));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QCOMPARE(fixture.row(1, columns), stored);
+    QCOMPARE(fixture.row(2, {"testresult"}), QStringList{told == 1371 && pending ? "p2|7:7" : second[2]});
+}
+
+void TestTestsformCommands::lockedtable_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("lock");     // "write": LOCK TABLES tests WRITE; "metadata": an ALTER waiting
+    QTest::addColumn<QString>("command");  // "edit", "add" or "delete"
+    QTest::addColumn<int>("row");          // of the grid; the test's id is row + 1
+    QTest::addColumn<bool>("dropped");     // the table dropped while it is locked
+    for (int mode : modes) {
+        QTest::addRow("write, edit %d", mode) << mode << "write" << "edit" << 0 << false;
+        QTest::addRow("metadata, edit %d", mode) << mode << "metadata" << "edit" << 0 << false;
+        QTest::addRow("metadata, add %d", mode) << mode << "metadata" << "add" << -1 << false;
+        QTest::addRow("write, delete %d", mode) << mode << "write" << "delete" << 2 << false;
+        QTest::addRow("write, edit, dropped %d", mode) << mode << "write" << "edit" << 0 << true;
+    }
+}
+
+// Another user locks the tests for writing, or an ALTER TABLE waits behind a third
+// session's transaction on them: the command answers after one wait (1205 and message
+// 1372), and no second reading waits and fails after it. The grid keeps its rows and
+// the cursor its test, the typing stays, and the command is offered with record and
+// cancel; nothing is written. Once the lock is given back, one click on the command and
+// record write what was asked. Where the tests cannot be read any more (dropped), the
+// reading that finds it is told once, and the emptied list offers no results.
+void TestTestsformCommands::lockedtable()
+{
+    QFETCH(QString, lock);
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(bool, dropped);
     TESTSFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
-    fixture.clickrow(0);
-    const QStringList stored = fixture.row(1, columns);
-    QVERIFY(fixture.killsession());
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbeplace", "Rouen");
-    QVERIFY(fixture.editresult("p1|7:7"));
-    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "2013"});
-    QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
-    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p1|7:7"));
-    QVERIFY(fixture.click("btnenregistrer"));
-    QCOMPARE(fixture.dialogs.messages().size(), 3);
-    QCOMPARE(fixture.dialogs.messages().last(), msgtext(1369));
+    const int rows = fixture.module->ZQuerytests->recordcount();
+    const QString button = command == "edit" ? "btnediter" : command == "add" ? "btninsertion" : "btnsupprimer";
+    const QString result = command == "add" ? "p1|2:2" : "p1|7:7";
+    if (command == "add") {
+        fixture.press(NavigatorButton::Insert);
+        fixture.choose("cbmodelandidbody", 0);
+        fixture.choose("cbprotocol", 0);
+        fixture.type("dbetestresults", result);
+    } else {
+        fixture.clickrow(row);
+        if (command == "edit") {
+            fixture.press(NavigatorButton::Edit);
+            fixture.type("dbeplace", "Rouen");
+            fixture.type("dbetestresults", result);
+        } else {
+            fixture.dialogs.answer(DialogButton::Ok);
+            fixture.press(NavigatorButton::Delete);
+        }
+    }
+    const int id = command == "add" ? -1 : row + 1;
+    QCOMPARE(window.getidtest(), id);
+    const std::unique_ptr<HeldSession> holder = holdtable(fixture.scratch, "tests", lock);
+    QVERIFY(holder->held());
+
+    if (command == "delete")
+        fixture.dialogs.answer(DialogButton::Yes);
+    QVERIFY(waitedfortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
+    const QString told = msgtext(235) + "1205\n" + msgtext(1372);
+    QCOMPARE(fixture.dialogs.messages(), QStringList{told});
+    QCOMPARE(fixture.module->ZQuerytests->recordcount(), rows);
+    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    const QStringList offered = fixture.enabledbuttons();
+    QVERIFY2(offered.contains(button) && offered.contains("btnenregistrer") && offered.contains("btnannuler")
+                 && !offered.contains("btnfermer"),
+             qPrintable(offered.join(' ')));
     QVERIFY(!window.getpending());
-    QVERIFY(fixture.click("btnfermer"));
-    QVERIFY(!window.isVisible());
-    QCOMPARE(fixture.row(1, columns), stored);
+    QCOMPARE(window.getidtest(), id);
+    if (command != "delete")
+        QCOMPARE(fixture.edit("dbetestresults")->text(), result);
+    if (command == "edit")
+        QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
+
+    if (dropped) {
+        QVERIFY(holder->run("DROP TABLE tests"));
+        QVERIFY(holder->letgo());
+        QVERIFY(fixture.click("btnannuler"));
+        QCOMPARE(fixture.dialogs.messages().size(), 2);
+        const QString reading = fixture.dialogs.messages()[1];
+        QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith("(error 1146)"), qPrintable(reading));
+        QCOMPARE(fixture.grid()->model()->rowCount(), 0);
+        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+        QTest::keyClick(fixture.grid(), Qt::Key_Down);
+        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+        QCOMPARE(fixture.dialogs.messages().size(), 2);
+        return;
+    }
+    QVERIFY(holder->letgo());
+    QCOMPARE(fixture.count("tests", "1"), rows);
+    QCOMPARE(fixture.count("tests", QString("testresult = '%1'").arg(result)), 0);
+    if (command == "delete")
+        fixture.dialogs.answer(DialogButton::Yes);
+    QVERIFY(fixture.click(qPrintable(button)));
+    QVERIFY(window.getpending());
+    QVERIFY(fixture.click("btnenregistrer"));
+    if (command == "delete")
+        QCOMPARE(fixture.row(id, {"place"}), QStringList());
+    else
+        QCOMPARE(fixture.count("tests", QString("testresult = '%1'").arg(result)), 1);
+    if (command == "edit")
+        QCOMPARE(fixture.row(id, {"place", "testresult"}), (QStringList{"Rouen", result}));
+    QCOMPARE(fixture.dialogs.messages(), QStringList{told});
 }
 
 void TestTestsformCommands::deadlock_data()

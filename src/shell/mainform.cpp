@@ -28,9 +28,10 @@
 namespace {
 
 const QSize picturesize(291, 183);
-// Wide enough for panel 1, 0.4 of it, to hold "Connected to database : mirevolanta" in
-// each language.
-const QSize defaultsize(720, 440);
+// Wide enough for panel 1, 0.4 of it, to hold "Connected to database : testmirevolantab",
+// the database the build command creates, in each language; the French text is the
+// longest and keeps a few pixels to spare.
+const QSize defaultsize(780, 440);
 const QList<int> panelwidths{120, 210, 100, 50};
 
 QString filemd5(const QString &path)

@@ -290,16 +290,16 @@ private slots:
         QCOMPARE(panel(0), QString());
     }
 
-    // At the window's default size, panel 1 holds the connected text of the shipped
-    // database name whole, in each language; its tooltip shows the text whole, whatever
-    // the name.
+    // At the window's default size, panel 1 holds the connected text of the database the
+    // program's own build command creates whole, in each language; its tooltip shows the
+    // text whole, whatever the name.
     void connectedpanelatdefaultsize_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("French") << "fr" << "Connecté à la base de données : mirevolanta";
-        QTest::newRow("English") << "en" << "Connected to database : mirevolanta";
-        QTest::newRow("German") << "de" << "Verbunden mit der Datenbank: mirevolanta";
+        QTest::newRow("French") << "fr" << "Connecté à la base de données : " + builddatabase;
+        QTest::newRow("English") << "en" << "Connected to database : " + builddatabase;
+        QTest::newRow("German") << "de" << "Verbunden mit der Datenbank: " + builddatabase;
     }
     void connectedpanelatdefaultsize()
     {
@@ -307,15 +307,17 @@ private slots:
         QFETCH(QString, shown);
         MainWindowFixture fixture;
         fixture.writefile("mirevolanta.ini", "[Settings]\nlanguage=" + language.toLatin1() + "\n" +
-                                                 connection("database=mirevolanta\n"));
+                                                 connection("database=") + builddatabase.toLatin1() + "\n");
         fixture.start();
-        currentdatabase = "mirevolanta";
+        currentdatabase = builddatabase;
         Mainform->majconnectedmenus(2);
         const QLabel &panel1 = *Mainform->findChild<QLabel *>("panel1");
         QCOMPARE(panel1.text(), shown);
         QCOMPARE(panel1.toolTip(), shown);
-        QVERIFY2(textroom(panel1) >= panel1.fontMetrics().horizontalAdvance(shown),
-                 qPrintable(QString("%1 px for %2 px").arg(textroom(panel1)).arg(panel1.fontMetrics().horizontalAdvance(shown))));
+        const int advance = panel1.fontMetrics().horizontalAdvance(shown);
+        qInfo("%s: %d px of room in a panel of %d px for a text of %d px", qPrintable(language), textroom(panel1),
+              panel1.width(), advance);
+        QVERIFY2(textroom(panel1) >= advance, qPrintable(QString("%1 px for %2 px").arg(textroom(panel1)).arg(advance)));
         // The language command writes the panel anew; a name longer than the panel is
         // read whole in the tooltip.
         initdata->database = "mirevolanta_workshop_archive_2026";
@@ -431,6 +433,7 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::newRow("640 x 440") << QSize(640, 440);
+        QTest::newRow("as opened, not resized") << QSize();
         QTest::newRow("odd 801 x 555") << QSize(801, 555);
         QTest::newRow("narrower than the picture") << QSize(200, 300);
     }
@@ -439,7 +442,10 @@ private slots:
         QFETCH(QSize, size);
         MainWindowFixture fixture;
         fixture.start();
-        Mainform->resize(size);
+        if (size.isValid())
+            Mainform->resize(size);
+        else
+            size = Mainform->size();
         QCOMPARE(Mainform->size(), size);
         const QLabel *picture = Mainform->findChild<QLabel *>("Image1");
         QCOMPARE(picture->size(), QSize(291, 183));

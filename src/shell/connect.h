@@ -102,6 +102,8 @@ private:
 
     TMainform &mainwindow;
     bool closed = false;
+    // The cache file could not be read at a host tried: told once an opening.
+    bool unreadabletold = false;
 
     QLabel *lblhost = nullptr;
     QComboBox *cbbhosts = nullptr;

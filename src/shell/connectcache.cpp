@@ -77,11 +77,14 @@ QByteArray hostcachebytes(const QStringList &hosts)
     return bytes;
 }
 
-HostCacheRoom hostcacheroom(const QString &path, const QStringList &hosts)
+HostCacheCheck hostcacheroom(const QString &path, const QStringList &hosts)
 {
-    if (mv::readregularfile(path, hostcachelimit).refusal == mv::FileRefusal::TooLarge)
-        return HostCacheRoom::FileTooLarge;
-    return hostcachebytes(hosts).size() > hostcachelimit ? HostCacheRoom::Full : HostCacheRoom::Fits;
+    const mv::RegularFileRead file = mv::readregularfile(path, hostcachelimit);
+    if (file.refusal == mv::FileRefusal::TooLarge)
+        return {HostCacheRoom::FileTooLarge, {}};
+    if (file.refusal == mv::FileRefusal::Unreadable)
+        return {HostCacheRoom::FileUnreadable, file.reason};
+    return {hostcachebytes(hosts).size() > hostcachelimit ? HostCacheRoom::Full : HostCacheRoom::Fits, {}};
 }
 
 // Written beside the file and renamed onto its name, which replaces whatever the name

@@ -15,10 +15,10 @@ inline constexpr qsizetype hostlengthlimit = 255;
 inline constexpr qint64 hostcachelimit = 1024 * 1024;
 
 // The hosts of the file. A missing file, one that is not a regular file (a symbolic
-// link to one is fine), one larger than the limit, or one whose counts of "{" and "}"
-// differ, gives no host. A "{" starts an entry, which runs to the next "}" or to the
-// end of the file; bytes outside entries are skipped, and so are entries longer than
-// a host can be.
+// link to one is fine), one larger than the limit, one that cannot be read, or one
+// whose counts of "{" and "}" differ, gives no host. A "{" starts an entry, which runs
+// to the next "}" or to the end of the file; bytes outside entries are skipped, and so
+// are entries longer than a host can be.
 QStringList readhostcache(const QString &path);
 
 // A host the file can hold: at most hostlengthlimit characters, and no brace, which
@@ -29,9 +29,14 @@ bool cacheablehost(const QString &host);
 QByteArray hostcachebytes(const QStringList &hosts);
 
 // Whether the hosts may replace the file: never by a file the reading would ignore for
-// its size, nor over one it ignores for that, which stays as it is.
-enum class HostCacheRoom { Fits, Full, FileTooLarge };
-HostCacheRoom hostcacheroom(const QString &path, const QStringList &hosts);
+// its size, nor over one it ignores for its size or because it cannot be read (the
+// hosts it holds are not known), which stays as it is.
+enum class HostCacheRoom { Fits, Full, FileTooLarge, FileUnreadable };
+struct HostCacheCheck {
+    HostCacheRoom room = HostCacheRoom::Fits;
+    QString reason;  // FileUnreadable: why, naming the file; empty otherwise
+};
+HostCacheCheck hostcacheroom(const QString &path, const QStringList &hosts);
 
 // Rewrites the file with the hosts: a new file takes the name, so a symbolic link
 // there is replaced and its target left alone. The new file keeps the permissions of

@@ -10,21 +10,30 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
-// Why the hosts may not replace the cache file, with the text given for a full file;
-// empty when they may.
-QString cacherefusal(const QStringList &hosts, int fullfiletext)
+struct CacheRefusal {
+    HostCacheRoom room;
+    QString text;  // empty when the hosts may replace the file
+};
+
+// Why the hosts may not replace the cache file, with the text given for a full file.
+CacheRefusal cacherefusal(const QStringList &hosts, int fullfiletext)
 {
-    switch (hostcacheroom(hostcachefile, hosts)) {
+    const HostCacheCheck check = hostcacheroom(hostcachefile, hosts);
+    switch (check.room) {
     case HostCacheRoom::Full:
-        return msgtext(fullfiletext);
+        return {check.room, msgtext(fullfiletext)};
     case HostCacheRoom::FileTooLarge:
-        return msgtext(1398);
+        return {check.room, msgtext(1398)};
+    case HostCacheRoom::FileUnreadable:
+        return {check.room, msgtext(1400) + check.reason};
     case HostCacheRoom::Fits:
         break;
     }
-    return {};
+    return {check.room, {}};
 }
 
 } // namespace
@@ -37,8 +46,11 @@ void Tconnectionform::bincacheinsert()
     if (host.isEmpty() || !cacheablehost(host) || items(*cbbhosts).contains(host) || bincache.contains(host))
         return;
     const QStringList hosts = bincache + QStringList{host};
-    if (const QString refusal = cacherefusal(hosts, 1397); !refusal.isEmpty()) {
-        ShowColorString(refusal, lineblue);
+    if (const CacheRefusal refusal = cacherefusal(hosts, 1397); !refusal.text.isEmpty()) {
+        // That the file cannot be read is told at the first host it keeps out, not at
+        // every one after.
+        if (refusal.room != HostCacheRoom::FileUnreadable || !std::exchange(unreadabletold, true))
+            ShowColorString(refusal.text, lineblue);
         return;
     }
     writehostcache(hostcachefile, hosts);
@@ -62,8 +74,8 @@ void Tconnectionform::bincachereform()
             return;
         }
     }
-    if (const QString refusal = cacherefusal(lines, 1399); !refusal.isEmpty()) {
-        ShowColorString(refusal, linered);
+    if (const CacheRefusal refusal = cacherefusal(lines, 1399); !refusal.text.isEmpty()) {
+        ShowColorString(refusal.text, linered);
         return;
     }
     writehostcache(hostcachefile, lines);

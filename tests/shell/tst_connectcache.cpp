@@ -1,17 +1,20 @@
 // The host cache file without a window: what a reading makes of the bytes found, the
-// bytes a list of hosts gives, the room the file has, the permissions a write keeps,
-// and a write that cannot replace the file.
+// bytes a list of hosts gives, the room the file has (none in a file that cannot be
+// read), the permissions a write keeps, and a write that cannot replace the file.
 
 #include "connectcache.h"
 #include "errors.h"
 #include "filelines.h"
 #include "filledhostcache.h"
 #include "permissionoverride.h"
+#include "placedfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(HostCacheRoom)
@@ -149,7 +152,37 @@ private slots:
             writefile(cachepath(), "{a}" + QByteArray(filebytes - 3, ' '));
         const QStringList hosts = hostsfilling(hostbytes);
         QCOMPARE(hostcachebytes(hosts).size(), hostbytes);
-        QCOMPARE(hostcacheroom(cachepath(), hosts), room);
+        const HostCacheCheck check = hostcacheroom(cachepath(), hosts);
+        QCOMPARE(check.room, room);
+        QCOMPARE(check.reason, QString());
+    }
+
+    // A file the account may not read may hold hosts: it is not replaced, and the
+    // reason names it and the system's error. Root reads it anyway: the override is
+    // dropped for the test.
+    void unreadable_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<int>("error");  // 0: read
+        QTest::newRow("write only") << FileKind::WriteOnly << EACCES;
+        QTest::newRow("a read that fails") << FileKind::LinkToFailingRead << EIO;
+        QTest::newRow("readable") << FileKind::Regular << 0;
+    }
+    void unreadable()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(int, error);
+        const PlacedFile placed(kind, cachepath(), "{a}{b}");
+        const WithoutPermissionOverride nooverride;
+        if (error == EACCES) {
+            REQUIRE_READ_REFUSED(cachepath());
+        }
+        const HostCacheCheck check = hostcacheroom(cachepath(), {"c"});
+        QCOMPARE(check.room, error ? HostCacheRoom::FileUnreadable : HostCacheRoom::Fits);
+        QCOMPARE(check.reason, error ? QString("\"%1\" cannot be read: %2")
+                                           .arg(cachepath(), QString::fromLocal8Bit(std::strerror(error)))
+                                     : QString());
+        QCOMPARE(readhostcache(cachepath()), (error ? QStringList{} : QStringList{"a", "b"}));
     }
 
     // A rewritten file keeps the permissions of the one it replaces; one in place of a

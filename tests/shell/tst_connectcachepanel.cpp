@@ -9,6 +9,8 @@
 #include "connectionformfixture.h"
 #include "filledhostcache.h"
 #include "msgcatalog.h"
+#include "permissionoverride.h"
+#include "placedfile.h"
 #include "watchdog.h"
 
 #include <QComboBox>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -52,6 +56,24 @@ void listcache(ConnectionFormFixture &fixture)
     tryhost(fixture, "db.example");
     fixture.button("btnclear")->click();
     fixture.button("btnlist")->click();
+}
+
+// What is in a path, to see it left as it was: its type and mode, and what a link
+// names or a file holds (read with its user's read permission lent for the while).
+QString filestate(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return QStringLiteral("<none>");
+    const QString mode = QString::number(status.st_mode, 8);
+    if (S_ISLNK(status.st_mode))
+        return mode + " -> " + QFile::symLinkTarget(path);
+    QFile file(path);
+    ::chmod(name.constData(), (status.st_mode & 07777) | S_IRUSR);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>");
+    ::chmod(name.constData(), status.st_mode & 07777);
+    return mode + " " + QString::fromLatin1(bytes.toHex());
 }
 
 } // namespace
@@ -272,6 +294,53 @@ private slots:
         fixture.button("btnsave")->click();
         QCOMPARE(fixture.main.filecontent("connect.buf"), before);
         QCOMPARE(fixture.lines().last(), "red " + msgtext(1398));
+    }
+
+    // A file that cannot be read may hold hosts: it stays as it is, which the first new
+    // host of an opening tells and the next ones do not; the attempts go on, and no
+    // memo is saved over it. Root would read it: the window runs without the override.
+    void unreadablefileleft_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<int>("error");
+        QTest::newRow("write only") << FileKind::WriteOnly << EACCES;
+        QTest::newRow("a read that fails") << FileKind::LinkToFailingRead << EIO;
+    }
+    void unreadablefileleft()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(int, error);
+        ConnectionFormFixture fixture;
+        const QString path = fixture.main.path("connect.buf");
+        const PlacedFile placed(kind, path, "{a}{b}");
+        const QString before = filestate(path);
+        const QString told = msgtext(1400) + "\"connect.buf\" cannot be read: "
+                             + QString::fromLocal8Bit(std::strerror(error));
+        {
+            const WithoutPermissionOverride nooverride;
+            REQUIRE_READ_REFUSED(path);
+            fixture.open();
+            QCOMPARE(fixture.items("cbbhosts"), listedhosts);
+            for (const QString host : {"db.example", "db2.example", "db.example"})
+                tryhost(fixture, host);
+            QCOMPARE(fixture.lines(), QStringList{"blue " + told});
+            QCOMPARE(fixture.main.dialogs.messages(), QStringList(3, msgtext(153)));
+            fixture.button("btnclear")->click();
+            fixture.button("btnlist")->click();
+            memo(fixture).setPlainText("b");
+            fixture.button("btnsave")->click();
+            // The memo's own line "b" first, in whatever colour the memo gives it.
+            QCOMPARE(fixture.lines().mid(1), QStringList{"red " + told});
+            tryhost(fixture, "db3.example");
+            QCOMPARE(fixture.lines().size(), 2);
+            // A new opening, which puts back the memo's text without its colours, tells
+            // it again.
+            fixture.close();
+            fixture.open();
+            tryhost(fixture, "db.example");
+            QCOMPARE(fixture.lines(), (QStringList{"b", told, "blue " + told}));
+        }
+        QCOMPARE(filestate(path), before);
     }
 
     // The memo's lines are saved only when the file can hold them all.

@@ -38,6 +38,13 @@ PlacedFile::PlacedFile(FileKind kind, const QString &path, const QByteArray &con
     case FileKind::Folder:
         QVERIFY(QDir().mkpath(path));
         break;
+    case FileKind::WriteOnly:
+        writefile(path, content);
+        QVERIFY2(::chmod(QFile::encodeName(path).constData(), 0200) == 0, std::strerror(errno));
+        break;
+    case FileKind::LinkToFailingRead:
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        break;
     }
 }
 

@@ -7,10 +7,14 @@
 #include <QMetaType>
 #include <QString>
 
-enum class FileKind { Regular, LinkToRegular, Missing, Fifo, Socket, LinkToDevZero, Folder };
+enum class FileKind {
+    Regular, LinkToRegular, Missing, Fifo, Socket, LinkToDevZero, Folder, WriteOnly, LinkToFailingRead
+};
 Q_DECLARE_METATYPE(FileKind)
 
 // Makes the file at path; a link to a regular file links to a sibling holding content.
+// A write-only file holds content with mode 0200. A link to a failing read names
+// /proc/self/mem, a regular file whose first page is never mapped: its read gives EIO.
 // A socket lives as long as the object. The test fails when the file cannot be made.
 class PlacedFile {
 public:

@@ -15,17 +15,18 @@ namespace {
 constexpr qint64 mebibyte = 1024 * 1024;
 constexpr qint64 chunkbytes = 64 * 1024;
 
-RegularFileRead refused(FileRefusal refusal, const QString &reason)
+RegularFileRead refused(FileRefusal refusal, const QString &reason, const QString &systemerror = {})
 {
-    return {QByteArray(), refusal, reason};
+    return {QByteArray(), refusal, reason, systemerror};
 }
 
 RegularFileRead failed(const QString &path, int error)
 {
     if (error == ENOENT || error == ENOTDIR)
         return refused(FileRefusal::Missing, QStringLiteral("\"%1\" does not exist").arg(path));
-    return refused(FileRefusal::Unreadable,
-                   QStringLiteral("\"%1\" cannot be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    const QString systemerror = QString::fromLocal8Bit(std::strerror(error));
+    return refused(FileRefusal::Unreadable, QStringLiteral("\"%1\" cannot be read: %2").arg(path, systemerror),
+                   systemerror);
 }
 
 RegularFileRead notregular(const QString &path)

@@ -15,6 +15,7 @@ struct RegularFileRead {
     QByteArray content;
     FileRefusal refusal = FileRefusal::None;
     QString reason;  // why it was refused, naming the file (and the limit); empty when read
+    QString systemerror;  // Unreadable: the system's own text for the failure
     bool ok() const { return refusal == FileRefusal::None; }
 };
 

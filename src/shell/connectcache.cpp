@@ -83,7 +83,7 @@ HostCacheCheck hostcacheroom(const QString &path, const QStringList &hosts)
     if (file.refusal == mv::FileRefusal::TooLarge)
         return {HostCacheRoom::FileTooLarge, {}};
     if (file.refusal == mv::FileRefusal::Unreadable)
-        return {HostCacheRoom::FileUnreadable, file.reason};
+        return {HostCacheRoom::FileUnreadable, file.systemerror};
     return {hostcachebytes(hosts).size() > hostcachelimit ? HostCacheRoom::Full : HostCacheRoom::Fits, {}};
 }
 

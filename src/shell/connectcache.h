@@ -34,7 +34,7 @@ QByteArray hostcachebytes(const QStringList &hosts);
 enum class HostCacheRoom { Fits, Full, FileTooLarge, FileUnreadable };
 struct HostCacheCheck {
     HostCacheRoom room = HostCacheRoom::Fits;
-    QString reason;  // FileUnreadable: why, naming the file; empty otherwise
+    QString reason;  // FileUnreadable: the system's reason; empty otherwise
 };
 HostCacheCheck hostcacheroom(const QString &path, const QStringList &hosts);
 

@@ -158,7 +158,7 @@ private slots:
     }
 
     // A file the account may not read may hold hosts: it is not replaced, and the
-    // reason names it and the system's error. Root reads it anyway: the override is
+    // reason is the system's error. Root reads it anyway: the override is
     // dropped for the test.
     void unreadable_data()
     {
@@ -179,9 +179,7 @@ private slots:
         }
         const HostCacheCheck check = hostcacheroom(cachepath(), {"c"});
         QCOMPARE(check.room, error ? HostCacheRoom::FileUnreadable : HostCacheRoom::Fits);
-        QCOMPARE(check.reason, error ? QString("\"%1\" cannot be read: %2")
-                                           .arg(cachepath(), QString::fromLocal8Bit(std::strerror(error)))
-                                     : QString());
+        QCOMPARE(check.reason, error ? QString::fromLocal8Bit(std::strerror(error)) : QString());
         QCOMPARE(readhostcache(cachepath()), (error ? QStringList{} : QStringList{"a", "b"}));
     }
 

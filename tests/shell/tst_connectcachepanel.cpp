@@ -314,8 +314,7 @@ private slots:
         const QString path = fixture.main.path("connect.buf");
         const PlacedFile placed(kind, path, "{a}{b}");
         const QString before = filestate(path);
-        const QString told = msgtext(1400) + "\"connect.buf\" cannot be read: "
-                             + QString::fromLocal8Bit(std::strerror(error));
+        const QString told = msgtext(1400) + QString::fromLocal8Bit(std::strerror(error));
         {
             const WithoutPermissionOverride nooverride;
             REQUIRE_READ_REFUSED(path);

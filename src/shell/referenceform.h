@@ -119,6 +119,7 @@ private:
     // cursor is placed by what is left of them, and the edits show again what was
     // typed, which was not written.
     bool runstatement(const std::function<bool()> &statement, const std::function<void(TFailurefate)> &placecursor);
+    // The table read again; a failure is told once and leaves only close offered.
     void readagain(const std::function<void()> &reading);
     // The button of the command that ran disabled.
     void disableafter(int code);

@@ -50,8 +50,7 @@ bool TReferenceform::runstatement(const std::function<bool()> &statement,
     return done;
 }
 
-// A reading that fails is told once; the rows are gone with it, so only close is
-// offered.
+// The rows are gone with a failed reading.
 void TReferenceform::readagain(const std::function<void()> &reading)
 {
     mv::guarded(reading, [this] { commandsinit(0); });

@@ -3,6 +3,8 @@
 // inside a private D-Bus session with an unlocked gnome-keyring-daemon; the other
 // tests run where no session bus may be found.
 
+#include "requirement.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,8 +16,6 @@ void withoutsessionbus();
 
 // Inside a test function: fail under CI, skip elsewhere, when no keyring answers.
 #define REQUIRE_KEYRING()                                                                  \
-    if (const std::optional<QString> keyring_missing = keyringunavailable()) {             \
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))                           \
-            QFAIL(qPrintable("no keyring answers: " + *keyring_missing));                  \
-        QSKIP(qPrintable("no keyring answers (run tools/test): " + *keyring_missing));     \
-    }
+    if (const std::optional<QString> keyring_missing = keyringunavailable())               \
+    REQUIREMENT_MISSING(qPrintable("no keyring answers: " + *keyring_missing),             \
+                        qPrintable("no keyring answers (run tools/test): " + *keyring_missing))

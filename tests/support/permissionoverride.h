@@ -4,6 +4,8 @@
 // what an ordinary account sees, the work runs where those capabilities are dropped:
 // Linux keeps capabilities per thread, so the rest of the test program keeps them.
 
+#include "requirement.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,8 +38,6 @@ private:
 // Inside a test function: fail under CI, skip elsewhere, when this thread still reads
 // the file.
 #define REQUIRE_READ_REFUSED(file)                                                              \
-    if (overridesreadpermission(file)) {                                                        \
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                \
-            QFAIL("this account overrides file permissions and could not drop the override");   \
-        QSKIP("this account overrides file permissions and cannot drop the override");          \
-    }
+    if (overridesreadpermission(file))                                                          \
+    REQUIREMENT_MISSING("this account overrides file permissions and could not drop the override", \
+                        "this account overrides file permissions and cannot drop the override")

@@ -56,6 +56,9 @@ public:
 // pending, undone by the server (a deadlock rolls the whole transaction back), or
 // gone with the connection (the server keeps nothing a lost session had not committed).
 enum class TFailurefate { pending, undone, lost };
+// The server's errors for a row or a table another session holds, and for a deadlock.
+inline constexpr int lockwaittimeout = 1205;
+inline constexpr int deadlock = 1213;
 // The code of the windows' command-button state machines for what a failed record or
 // cancel left: 7 record and cancel offered again, 6 as after a record, 0 only close
 // (the table cannot be opened again).
@@ -120,6 +123,12 @@ public:
     // The server's lists on the mode connection (dataaccessshow.cpp): the first column
     // of every row of a "show" statement, run on the connection's own query.
     QStringList shownames(const QString &statement);
+    // A reading after a record committed. A table query it opens again, which the
+    // server refuses for a lock wait, keeps the rows it showed, which the commit left
+    // the table's rows, with its cursor: that is told, and false is given. Any other
+    // failure raises, the query closed as by any opening.
+    bool readaftercommit(const std::function<void()> &reading);
+
     // The mode connection closed and opened again on the database.
     void reconnectdatabase(const QString &database);
 
@@ -247,6 +256,8 @@ private:
     std::optional<QHash<int, QString>> ownernames();
 
     int execerror = 0;
+    // A reading after a commit is running.
+    bool keeprows = false;
     // The last save or refresh that failed since the last post or cancel began.
     struct TSaveerror {
         int code = 0;

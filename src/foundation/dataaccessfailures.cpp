@@ -6,12 +6,7 @@
 #include "dialogs.h"
 #include "msgcatalog.h"
 
-namespace {
-
-const int lockwaittimeout = 1205;
-const int deadlock = 1213;
-
-} // namespace
+#include <QScopeGuard>
 
 // Qt keeps a connection open after the server dropped its session: only a statement
 // tells.
@@ -52,4 +47,19 @@ TFailurefate TDataModule1::savefailure()
         return TFailurefate::undone;
     }
     return TFailurefate::pending;
+}
+
+bool TDataModule1::readaftercommit(const std::function<void()> &reading)
+{
+    keeprows = true;
+    const auto done = qScopeGuard([this] { keeprows = false; });
+    try {
+        reading();
+        return true;
+    } catch (const mv::DbError &error) {
+        if (error.servercode() != lockwaittimeout)
+            throw;
+    }
+    mv::showmessage(msgtext(1374), mv::MessageKind::Warning);
+    return false;
 }

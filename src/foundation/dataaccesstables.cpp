@@ -5,11 +5,23 @@
 
 #include "mainsettings.h"
 
+// After a commit the rows shown are the table's: a reading refused for a lock wait
+// leaves them, where any other failure leaves the query closed.
 void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
 {
-    on->close();
-    on->setsql(sql);
-    on->open();
+    if (!keeprows || !on->active()) {
+        on->close();
+        on->setsql(sql);
+        on->open();
+        return;
+    }
+    try {
+        on->openinplace(sql);
+    } catch (const mv::DbError &error) {
+        if (error.servercode() != lockwaittimeout)
+            on->close();
+        throw;
+    }
 }
 
 // The statement runs beside the query. When it fails, nothing was written and the

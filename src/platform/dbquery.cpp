@@ -71,7 +71,20 @@ void DbQuery::setsql(const DbStatement &newstatement)
 void DbQuery::open()
 {
     close();
-    QSqlQuery query = runselect();
+    QSqlQuery query = runselect(statement);
+    fill(query);
+}
+
+void DbQuery::openinplace(const DbStatement &select)
+{
+    QSqlQuery query = runselect(select);
+    close();
+    statement = select;
+    fill(query);
+}
+
+void DbQuery::fill(QSqlQuery &query)
+{
     emit beforereset();
     fields = query.record();
     if (query.size() > 0)
@@ -95,15 +108,15 @@ void DbQuery::open()
 void DbQuery::readforward(const std::function<void(const QSqlQuery &row)> &eachrow)
 {
     close();
-    QSqlQuery query = runselect();
+    QSqlQuery query = runselect(statement);
     while (query.next())
         eachrow(query);
 }
 
-QSqlQuery DbQuery::runselect() const
+QSqlQuery DbQuery::runselect(const DbStatement &select) const
 {
     const QSqlDatabase db = connectedbase(connectionname, objectName());
-    QSqlQuery query = run(db, statement);
+    QSqlQuery query = run(db, select);
     if (!query.isSelect())
         throw norows(db, objectName());
     return query;

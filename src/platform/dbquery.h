@@ -34,6 +34,10 @@ public:
     const DbStatement &sql() const { return statement; }
 
     void open();      // a statement that returns rows
+    // The select opened in place of the rows shown, which are replaced only once it
+    // answered: a refused reading leaves the query as it was, its rows, its cursor and
+    // its pending changes.
+    void openinplace(const DbStatement &select);
     // A statement that returns rows, each handed to eachrow as it is read and kept by
     // none: the query stays closed.
     void readforward(const std::function<void(const QSqlQuery &row)> &eachrow);
@@ -95,7 +99,8 @@ private:
         bool pending() const { return values != original; }
     };
 
-    QSqlQuery runselect() const;
+    QSqlQuery runselect(const DbStatement &select) const;
+    void fill(QSqlQuery &query);
     void requireactive() const;
     void requirecolumn(int column) const;
     void requirerow(int row) const;

@@ -160,7 +160,15 @@ void TReferenceform::btnsupprimerClick()
     });
 }
 
-void TReferenceform::btnenregistrerClick() { endrecordorcancel((DataModule1->*traits.routines.post)()); }
+// A reading the server refuses for a lock after the commit leaves the rows and the
+// typing shown; the command whose typing was not written stays offered.
+void TReferenceform::btnenregistrerClick()
+{
+    if (!(DataModule1->*traits.routines.post)())
+        endrecordorcancel(false);
+    else if (!DataModule1->readaftercommit([this] { endrecordorcancel(true); }) && link->typingkept())
+        commands(4);
+}
 
 void TReferenceform::btnannulerClick() { endrecordorcancel((DataModule1->*traits.routines.cancel)()); }
 

@@ -155,8 +155,9 @@ void Ttestform::commandsinit(int mode)
         setbuttonsenabled({btnsupprimer, btnfermer}, true);
         break;
     case 4:
+        // Results opens the test of the cursor's row: none on a list without a test.
         btnfermer->setEnabled(true);
-        offerresults(true);
+        offerresults(idtest > 0);
         break;
     default:
         break;
@@ -370,7 +371,18 @@ void Ttestform::btnsupprimerClick()
     DataModule1->locatetest(priorid, 0);
 }
 
-void Ttestform::btnenregistrerClick() { endrecordorcancel(DataModule1->posttests()); }
+// A reading the server refuses for a lock after the commit leaves the rows and the
+// typing shown; the command whose typing was not written stays offered.
+void Ttestform::btnenregistrerClick()
+{
+    const int mode = testsform::editmode;
+    if (!DataModule1->posttests()) {
+        endrecordorcancel(false);
+    } else if (!DataModule1->readaftercommit([this] { endrecordorcancel(true); }) && link->typingkept()) {
+        testsform::editmode = mode;
+        commands(4);
+    }
+}
 
 void Ttestform::btnannulerClick() { endrecordorcancel(DataModule1->canceltests()); }
 

@@ -657,7 +657,7 @@ void TestReferenceFormStatements::lockedtable()
 
     if (command == "delete")
         fixture.dialogs.answer(DialogButton::Yes);
-    QVERIFY(waitedfortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
+    QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
     const QString told = msgtext(235) + "1205\n" + msgtext(1372);
     QCOMPARE(fixture.dialogs.messages(), QStringList{told});
     QCOMPARE(fixture.grid()->model()->rowCount(), rows);
@@ -693,11 +693,14 @@ void TestReferenceFormStatements::deadlock_data()
 {
     const QList<int> modes = addmodecolumn();
     QTest::addColumn<QString>("closing");      // the command whose statement closes the deadlock
+    QTest::addColumn<bool>("locked");          // the owners locked by the other user before the reading
     QTest::addColumn<QStringList>("buttons");  // enabled after it: Add record and Delete keep their state
     for (int mode : modes) {
-        QTest::addRow("edit record %d", mode) << mode << "edit record" << QStringList{"btnfermer"};
-        QTest::addRow("add record %d", mode) << mode << "add record" << QStringList{"btninsertion", "btnfermer"};
-        QTest::addRow("delete %d", mode) << mode << "delete" << QStringList{"btnsupprimer", "btnfermer"};
+        QTest::addRow("edit record %d", mode) << mode << "edit record" << false << QStringList{"btnfermer"};
+        QTest::addRow("add record %d", mode) << mode << "add record" << false << QStringList{"btninsertion", "btnfermer"};
+        QTest::addRow("delete %d", mode) << mode << "delete" << false << QStringList{"btnsupprimer", "btnfermer"};
+        QTest::addRow("add record, reading locked %d", mode)
+            << mode << "add record" << true << QStringList{"btnfermer"};
     }
 }
 
@@ -705,9 +708,12 @@ void TestReferenceFormStatements::deadlock_data()
 // holds while that user waits for the edited owner: the program's transaction, which
 // changed fewer rows, is rolled back. Told, nothing pending, record and cancel off as
 // after a record; no owner changed, none added or deleted, and the window closes at once.
+// When the other user locks the owners before the window reads them again, the failed
+// reading is told once and only close is offered.
 void TestReferenceFormStatements::deadlock()
 {
     QFETCH(QString, closing);
+    QFETCH(bool, locked);
     QFETCH(QStringList, buttons);
     REFERENCEFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
@@ -720,6 +726,7 @@ void TestReferenceFormStatements::deadlock()
     fixture.typecheckedfields("Undone");
     QVERIFY(fixture.click("btnediter"));
     QVERIFY(window.getpending());
+    std::unique_ptr<HeldTable> other;
     {
         const Watchdog watchdog("a deadlock with another session", std::chrono::seconds(150));
         // The third owner and the gap after the last one taken, with more rows besides.
@@ -730,6 +737,11 @@ void TestReferenceFormStatements::deadlock()
                                 "UPDATE owners SET town = 'w' WHERE idowner = 1");
         const bool waits = partner.waiting();
         QVERIFY2(waits, qPrintable(partner.told()));
+        if (locked)
+            fixture.dialogs.whenshown([&] {
+                partner.finish();
+                other = std::make_unique<HeldTable>(fixture.scratch, "owners", TableLock::write);
+            });
         if (closing == "add record") {
             fixture.press(NavigatorButton::Insert);
             fixture.typecheckedfields("Added");
@@ -751,7 +763,16 @@ void TestReferenceFormStatements::deadlock()
         partner.finish();
         QVERIFY2(partner.lastran(), qPrintable(partner.told()));
     }
-    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
+    QStringList shown = fixture.dialogs.messages();
+    if (locked) {
+        QVERIFY(other && other->held());
+        QVERIFY(!shown.isEmpty());
+        const QString reading = shown.takeLast();
+        QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith("(error 1205)"), qPrintable(reading));
+        QCOMPARE(fixture.grid()->model()->rowCount(), 0);
+        QVERIFY(other->letgo());
+    }
+    QCOMPARE(shown, QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
     QVERIFY(fixture.module->connectionanswers());
     QVERIFY(!window.getpending());
     QCOMPARE(window.getstate(), 1);

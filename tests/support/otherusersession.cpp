@@ -130,11 +130,11 @@ std::unique_ptr<HeldSession> holdtable(const ScratchDatabase &scratch, const QSt
     return std::make_unique<WaitingAlter>(scratch, table);
 }
 
-bool waitedfortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture)
+bool waitedoncefortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture)
 {
     TableWaitWatch watch(scratch, session);
     const bool done = gesture();
-    return watch.seen() && done;
+    return watch.waits() == 1 && done;
 }
 
 TableWaitWatch::TableWaitWatch(const ScratchDatabase &database, qlonglong session)
@@ -142,14 +142,14 @@ TableWaitWatch::TableWaitWatch(const ScratchDatabase &database, qlonglong sessio
 {
 }
 
-TableWaitWatch::~TableWaitWatch() { seen(); }
+TableWaitWatch::~TableWaitWatch() { waits(); }
 
-bool TableWaitWatch::seen()
+int TableWaitWatch::waits()
 {
     stopping = true;
     if (worker.joinable())
         worker.join();
-    return waited;
+    return int(waiting.size());
 }
 
 void TableWaitWatch::run(qlonglong session)
@@ -157,8 +157,9 @@ void TableWaitWatch::run(qlonglong session)
     const QString name = ScratchDatabase::uniquename(QStringLiteral("watch"));
     {
         const QSqlDatabase db = opensession(scratch, name);
-        while (!stopping && !waited) {
-            waited = listedsessions(db, session, QStringLiteral("Waiting for table%")) == 1;
+        while (!stopping) {
+            if (const qlonglong statement = statementinstate(db, session, QStringLiteral("Waiting for table%")))
+                waiting.insert(statement);
             QThread::msleep(20);
         }
     }

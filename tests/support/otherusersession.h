@@ -8,7 +8,7 @@
 // too. WaitingAlter queues an ALTER TABLE behind a reader's open transaction on the
 // table: every other statement on the table then waits behind the ALTER for its
 // metadata lock. TableWaitWatch tells whether a session was seen waiting for a table
-// lock, as the process list shows it.
+// lock, as the process list shows it, and in how many statements.
 // DeadlockPartner, on a thread of its own, changes the rows of its first statements,
 // then waits for a row the program holds with its last one: the program's next
 // statement on one of the partner's rows closes a deadlock, and the program, having
@@ -17,6 +17,7 @@
 #include "scratchdatabase.h"
 #include "serversessions.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
@@ -86,8 +87,9 @@ private:
 // reader of it.
 std::unique_ptr<HeldSession> holdtable(const ScratchDatabase &scratch, const QString &table, const QString &kind);
 
-// The gesture answered true, and the session was seen waiting for a table meanwhile.
-bool waitedfortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture);
+// The gesture answered true, and meanwhile the session was seen waiting for a table in
+// one statement, and in no other.
+bool waitedoncefortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture);
 
 class TableWaitWatch {
 public:
@@ -96,15 +98,15 @@ public:
     TableWaitWatch(const TableWaitWatch &) = delete;
     TableWaitWatch &operator=(const TableWaitWatch &) = delete;
 
-    // Stops watching: the session was seen waiting for a table.
-    bool seen();
+    // Stops watching: in how many statements the session was seen waiting for a table.
+    int waits();
 
 private:
     void run(qlonglong session);
 
     const ScratchDatabase &scratch;
     std::atomic<bool> stopping{false};
-    std::atomic<bool> waited{false};
+    QSet<qlonglong> waiting;  // the statements, written by the worker until it is joined
     std::thread worker;
 };
 

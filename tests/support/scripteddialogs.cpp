@@ -2,6 +2,8 @@
 
 #include "msgcatalog.h"
 
+#include <utility>
+
 ScriptedDialogs::ScriptedDialogs() { mv::setdialogs(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { mv::setdialogs(nullptr); }
@@ -32,6 +34,8 @@ void ScriptedDialogs::clear()
 void ScriptedDialogs::showmessage(const QString &text, mv::MessageKind kind)
 {
     shown.append({text, kind});
+    if (const std::function<void()> step = std::exchange(onshown, {}))
+        step();
 }
 
 mv::DialogButton ScriptedDialogs::question(const QString &text,

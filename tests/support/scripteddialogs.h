@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -23,6 +24,9 @@ public:
     // of std::nullopt cancels the box.
     void answer(mv::DialogButton button) { questionanswers.push_back(button); }
     void answerinput(std::optional<QString> value) { inputanswers.push_back(std::move(value)); }
+
+    // The step runs once, at the next message box, while the box would stand open.
+    void whenshown(std::function<void()> step) { onshown = std::move(step); }
 
     QStringList messages() const;   // texts of message boxes, in order
     QStringList questions;          // texts of questions, in order
@@ -46,6 +50,7 @@ public:
 private:
     std::deque<mv::DialogButton> questionanswers;
     std::deque<std::optional<QString>> inputanswers;
+    std::function<void()> onshown;
 };
 
 // The number among numbers whose catalogue text (current language) the text is; 0 for none.

@@ -58,6 +58,15 @@ int listedsessions(const QSqlDatabase &db, qlonglong session, const QString &sta
     return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
+qlonglong statementinstate(const QSqlDatabase &db, qlonglong session, const QString &statepattern)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE ID = ? AND STATE LIKE ?"));
+    query.addBindValue(session);
+    query.addBindValue(statepattern);
+    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+}
+
 bool killsession(const QSqlDatabase &db, qlonglong session)
 {
     QSqlQuery query(db);

@@ -30,5 +30,8 @@ qlonglong programsession();
 // How many times the server lists the session, in a state like the pattern when one is
 // given; -1 when it cannot be asked.
 int listedsessions(const QSqlDatabase &db, qlonglong session, const QString &statepattern = {});
+// The server's id of the statement the session runs while its state is like the
+// pattern; 0 in another state, or when it cannot be asked.
+qlonglong statementinstate(const QSqlDatabase &db, qlonglong session, const QString &statepattern);
 // KILL CONNECTION of the session, with a warning when the server refuses.
 bool killsession(const QSqlDatabase &db, qlonglong session);

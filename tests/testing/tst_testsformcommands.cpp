@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -33,6 +34,8 @@ class TestTestsformCommands : public QObject {
 private slots:
     void gestures_data();
     void gestures();
+    void emptylist_data();
+    void emptylist();
     void insert_data() { addmoderows(); }
     void insert();
     void editrecordedorcancelled_data();
@@ -138,6 +141,43 @@ void TestTestsformCommands::gestures()
     QCOMPARE(fixture.enabledbuttons(), buttons);
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.count("tests", "1"), 3);
+}
+
+void TestTestsformCommands::emptylist_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("gesture");
+    for (int mode : modes) {
+        QTest::addRow("arrow %d", mode) << mode << "down";
+        QTest::addRow("tab %d", mode) << mode << "tab";
+        QTest::addRow("click %d", mode) << mode << "click";
+    }
+}
+
+// A list without a test: no gesture in the grid offers Results, which has no test to
+// open; a new test offers it once its fields allow it, as on any list.
+void TestTestsformCommands::emptylist()
+{
+    QFETCH(QString, gesture);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    QVERIFY(QSqlQuery(fixture.scratch.admin()).exec("DELETE FROM tests"));
+    TestsFormFixture::grant(rightsglobal);
+    fixture.open();
+    QTableView *grid = fixture.grid();
+    QCOMPARE(grid->model()->rowCount(), 0);
+    grid->setFocus();
+    if (gesture == "click")
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->viewport()->rect().center());
+    else
+        QTest::keyClick(grid, gesture == "tab" ? Qt::Key_Tab : Qt::Key_Down);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    fixture.press(NavigatorButton::Insert);
+    fixture.choose("cbmodelandidbody", 0);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    fixture.choose("cbprotocol", 0);
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnformresult", "btnfermer"}));
+    QCOMPARE(fixture.dialogs.messages(), QStringList());
 }
 
 // The typed place and country are both stored, with the list's opening moment and
@@ -308,6 +348,8 @@ void TestTestsformCommands::refusedstatement()
     QVERIFY(!offered.contains("btnfermer"));
     QVERIFY(!window.getpending());
     QCOMPARE(window.getidtest(), row);
+    if (row > 0)
+        QCOMPARE(fixture.grid()->currentIndex().row(), row - 1);
     if (command != "delete")
         QCOMPARE(fixture.edit("dbetestresults")->text(), result);
     QVERIFY(fixture.click("btnannuler"));
@@ -437,7 +479,7 @@ void TestTestsformCommands::heldrow()
     {
         TableWaitWatch watch(fixture.scratch, fixture.sessionid());
         QVERIFY(fixture.editresult("p1|7:7"));
-        QCOMPARE(watch.seen(), held == "table");
+        QCOMPARE(watch.waits(), held == "table" ? 1 : 0);
     }
     QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1205\n" + msgtext(1372)});
     QVERIFY(fixture.module->connectionanswers());
@@ -529,13 +571,18 @@ void TestTestsformCommands::lockedtable_data()
     QTest::addColumn<QString>("lock");     // "write": LOCK TABLES tests WRITE; "metadata": an ALTER waiting
     QTest::addColumn<QString>("command");  // "edit", "add" or "delete"
     QTest::addColumn<int>("row");          // of the grid; the test's id is row + 1
-    QTest::addColumn<bool>("dropped");     // the table dropped while it is locked
+    // After the refusal: "retried", the lock given back and the command again;
+    // "recorded", record pressed first while the lock is held; "dropped", the table
+    // dropped while it is locked, then cancel.
+    QTest::addColumn<QString>("then");
     for (int mode : modes) {
-        QTest::addRow("write, edit %d", mode) << mode << "write" << "edit" << 0 << false;
-        QTest::addRow("metadata, edit %d", mode) << mode << "metadata" << "edit" << 0 << false;
-        QTest::addRow("metadata, add %d", mode) << mode << "metadata" << "add" << -1 << false;
-        QTest::addRow("write, delete %d", mode) << mode << "write" << "delete" << 2 << false;
-        QTest::addRow("write, edit, dropped %d", mode) << mode << "write" << "edit" << 0 << true;
+        QTest::addRow("write, edit %d", mode) << mode << "write" << "edit" << 0 << "retried";
+        QTest::addRow("metadata, edit %d", mode) << mode << "metadata" << "edit" << 0 << "retried";
+        QTest::addRow("metadata, add %d", mode) << mode << "metadata" << "add" << -1 << "retried";
+        QTest::addRow("write, delete %d", mode) << mode << "write" << "delete" << 2 << "retried";
+        QTest::addRow("write, edit, recorded %d", mode) << mode << "write" << "edit" << 0 << "recorded";
+        QTest::addRow("write, delete, recorded %d", mode) << mode << "write" << "delete" << 1 << "recorded";
+        QTest::addRow("write, edit, dropped %d", mode) << mode << "write" << "edit" << 0 << "dropped";
     }
 }
 
@@ -543,15 +590,17 @@ void TestTestsformCommands::lockedtable_data()
 // session's transaction on them: the command answers after one wait (1205 and message
 // 1372), and no second reading waits and fails after it. The grid keeps its rows and
 // the cursor its test, the typing stays, and the command is offered with record and
-// cancel; nothing is written. Once the lock is given back, one click on the command and
-// record write what was asked. Where the tests cannot be read any more (dropped), the
-// reading that finds it is told once, and the emptied list offers no results.
+// cancel; nothing is written. Record pressed while the lock is held commits, and its
+// reading, refused after one wait, keeps all that, with the command and close offered.
+// Once the lock is given back, one click on the command and record write what was
+// asked. Where the tests cannot be read any more (dropped), the reading that finds it
+// is told once, and the emptied list offers no results.
 void TestTestsformCommands::lockedtable()
 {
     QFETCH(QString, lock);
     QFETCH(QString, command);
     QFETCH(int, row);
-    QFETCH(bool, dropped);
+    QFETCH(QString, then);
     TESTSFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     TestsFormFixture::grant(rightsglobal);
@@ -579,26 +628,33 @@ void TestTestsformCommands::lockedtable()
     QCOMPARE(window.getidtest(), id);
     const std::unique_ptr<HeldSession> holder = holdtable(fixture.scratch, "tests", lock);
     QVERIFY(holder->held());
+    const auto keptasshown = [&] {
+        QCOMPARE(fixture.module->ZQuerytests->recordcount(), rows);
+        QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+        QVERIFY(!window.getpending());
+        QCOMPARE(window.getidtest(), id);
+        if (command != "add")
+            QCOMPARE(fixture.grid()->currentIndex().row(), row);
+        if (command != "delete")
+            QCOMPARE(fixture.edit("dbetestresults")->text(), result);
+        if (command == "edit")
+            QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
+    };
 
     if (command == "delete")
         fixture.dialogs.answer(DialogButton::Yes);
-    QVERIFY(waitedfortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
+    QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
     const QString told = msgtext(235) + "1205\n" + msgtext(1372);
     QCOMPARE(fixture.dialogs.messages(), QStringList{told});
-    QCOMPARE(fixture.module->ZQuerytests->recordcount(), rows);
-    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    keptasshown();
+    if (QTest::currentTestFailed())
+        return;
     const QStringList offered = fixture.enabledbuttons();
     QVERIFY2(offered.contains(button) && offered.contains("btnenregistrer") && offered.contains("btnannuler")
                  && !offered.contains("btnfermer"),
              qPrintable(offered.join(' ')));
-    QVERIFY(!window.getpending());
-    QCOMPARE(window.getidtest(), id);
-    if (command != "delete")
-        QCOMPARE(fixture.edit("dbetestresults")->text(), result);
-    if (command == "edit")
-        QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
 
-    if (dropped) {
+    if (then == "dropped") {
         QVERIFY(holder->run("DROP TABLE tests"));
         QVERIFY(holder->letgo());
         QVERIFY(fixture.click("btnannuler"));
@@ -611,6 +667,17 @@ void TestTestsformCommands::lockedtable()
         QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
         QCOMPARE(fixture.dialogs.messages().size(), 2);
         return;
+    }
+    QStringList shown{told};
+    if (then == "recorded") {
+        QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnenregistrer"); }));
+        shown << msgtext(1374);
+        QCOMPARE(fixture.dialogs.messages(), shown);
+        keptasshown();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window.getstate(), 1);
+        QCOMPARE(fixture.enabledbuttons(), (QStringList{button, "btnfermer"}));
     }
     QVERIFY(holder->letgo());
     QCOMPARE(fixture.count("tests", "1"), rows);
@@ -626,26 +693,34 @@ void TestTestsformCommands::lockedtable()
         QCOMPARE(fixture.count("tests", QString("testresult = '%1'").arg(result)), 1);
     if (command == "edit")
         QCOMPARE(fixture.row(id, {"place", "testresult"}), (QStringList{"Rouen", result}));
-    QCOMPARE(fixture.dialogs.messages(), QStringList{told});
+    QCOMPARE(fixture.dialogs.messages(), shown);
 }
 
 void TestTestsformCommands::deadlock_data()
 {
     const QList<int> modes = addmodecolumn();
     QTest::addColumn<QString>("closing");  // what closes the deadlock: "edit record" or "record"
+    // What the other user does once the deadlock is told, before the window reads the
+    // tests again: "" nothing, "locked" LOCK TABLES tests WRITE, "dropped" DROP TABLE tests.
+    QTest::addColumn<QString>("then");
     for (int mode : modes) {
-        QTest::addRow("edit record %d", mode) << mode << "edit record";
+        QTest::addRow("edit record %d", mode) << mode << "edit record" << "";
         // The data set's own change of the second row, written by record.
-        QTest::addRow("record %d", mode) << mode << "record";
+        QTest::addRow("record %d", mode) << mode << "record" << "";
+        QTest::addRow("edit record, reading locked %d", mode) << mode << "edit record" << "locked";
+        QTest::addRow("record, reading dropped %d", mode) << mode << "record" << "dropped";
     }
 }
 
 // The program's transaction is the one the server rolls back: told, nothing pending,
 // record not offered; neither row changed. After Edit record the edits keep what was
-// typed for the second row.
+// typed for the second row. A reading after it that fails, the tests locked or dropped
+// by the other user meanwhile, is told once, and leaves an empty list with only close
+// offered.
 void TestTestsformCommands::deadlock()
 {
     QFETCH(QString, closing);
+    QFETCH(QString, then);
     TESTSFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     TestsFormFixture::grant(rightsglobal);
@@ -655,6 +730,7 @@ void TestTestsformCommands::deadlock()
     fixture.clickrow(0);
     QVERIFY(fixture.editresult("p1|7:7"));
     QVERIFY(window.getpending());
+    std::unique_ptr<HeldTable> other;
     {
         const Watchdog watchdog("a deadlock with another session", std::chrono::seconds(150));
         // Its transaction changes more rows than the program's: InnoDB rolls back the lighter.
@@ -664,6 +740,13 @@ void TestTestsformCommands::deadlock()
                                 "UPDATE tests SET country = 'B' WHERE Idtest = 1");
         const bool waits = partner.waiting();
         QVERIFY2(waits, qPrintable(partner.told()));
+        if (!then.isEmpty())
+            fixture.dialogs.whenshown([&] {
+                partner.finish();
+                other = std::make_unique<HeldTable>(fixture.scratch, "tests", TableLock::write);
+                if (then == "dropped" && other->held() && other->run("DROP TABLE tests"))
+                    other->letgo();
+            });
         if (closing == "edit record") {
             fixture.clickrow(1);
             fixture.press(NavigatorButton::Edit);
@@ -678,7 +761,18 @@ void TestTestsformCommands::deadlock()
         partner.finish();
         QVERIFY2(partner.lastran(), qPrintable(partner.told()));
     }
-    const QStringList shown = fixture.dialogs.messages();
+    QStringList shown = fixture.dialogs.messages();
+    if (!then.isEmpty()) {
+        QVERIFY(other);
+        QCOMPARE(other->held(), then == "locked");
+        QVERIFY(!shown.isEmpty());
+        const QString reading = shown.takeLast();
+        const QString error = then == "locked" ? "(error 1205)" : "(error 1146)";
+        QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith(error), qPrintable(reading));
+        QCOMPARE(fixture.grid()->model()->rowCount(), 0);
+        QTest::keyClick(fixture.grid(), Qt::Key_Down);
+        QCOMPARE(fixture.dialogs.messages().size(), shown.size() + 1);
+    }
     if (closing == "edit record") {
         QCOMPARE(shown, QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
         QCOMPARE(fixture.edit("dbeplace")->text(), QString("Nantes"));
@@ -690,8 +784,12 @@ void TestTestsformCommands::deadlock()
     }
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
-    QCOMPARE(fixture.row(1, columns), stored);
-    QCOMPARE(fixture.row(2, columns), second);
+    if (other && other->held())
+        QVERIFY(other->letgo());
+    if (then != "dropped") {
+        QCOMPARE(fixture.row(1, columns), stored);
+        QCOMPARE(fixture.row(2, columns), second);
+    }
     window.close();
     QVERIFY(!window.isVisible());
 }

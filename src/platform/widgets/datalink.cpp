@@ -98,6 +98,8 @@ bool DataLink::keeptyping(const std::function<bool()> &statement, const std::fun
     return false;
 }
 
+bool DataLink::typingkept() const { return mapper->submitPolicy() == QDataWidgetMapper::ManualSubmit; }
+
 DataLink::Typed DataLink::typed() const
 {
     Typed values;

@@ -45,6 +45,8 @@ public:
     // rows are opened anew; meanwhile nothing they show becomes a pending change of
     // the query.
     bool keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure);
+    // The edits show what was typed before a failed statement, which was not written.
+    bool typingkept() const;
 
 private:
     void bindgrid(QTableView *grid, QAbstractItemModel *model);

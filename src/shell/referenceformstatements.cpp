@@ -161,13 +161,13 @@ void TReferenceform::btnsupprimerClick()
 }
 
 // A reading the server refuses for a lock after the commit leaves the rows and the
-// typing shown; the command whose typing was not written stays offered.
+// edits as they were shown: nothing is pending, and only close is offered.
 void TReferenceform::btnenregistrerClick()
 {
     if (!(DataModule1->*traits.routines.post)())
         endrecordorcancel(false);
-    else if (!DataModule1->readaftercommit([this] { endrecordorcancel(true); }) && link->typingkept())
-        commands(4);
+    else
+        DataModule1->readaftercommit([this] { endrecordorcancel(true); });
 }
 
 void TReferenceform::btnannulerClick() { endrecordorcancel((DataModule1->*traits.routines.cancel)()); }

@@ -56,6 +56,8 @@ private slots:
     void failededitretried();
     void lockedtable_data();
     void lockedtable();
+    void recordedwhilelocked_data();
+    void recordedwhilelocked();
     void deadlock_data();
     void deadlock();
 };
@@ -687,6 +689,66 @@ void TestReferenceFormStatements::lockedtable()
     else
         QCOMPARE(fixture.count(table, QString("%1 = %2").arg(key).arg(id)), 0);
     QCOMPARE(fixture.dialogs.messages(), QStringList{told});
+}
+
+void TestReferenceFormStatements::recordedwhilelocked_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("edit");  // typed into
+    QTest::addColumn<QString>("column");
+    for (int mode : modes) {
+        QTest::addRow("owners %d", mode) << mode << "owners" << "dbetown" << "Town";
+        QTest::addRow("cameras %d", mode) << mode << "cameras" << "dbeother" << "other";
+    }
+}
+
+// Another user asks to lock the table for writing while a change of the window is
+// pending: the lock waits for the window's transaction, which record commits. The
+// reading after it, refused after one wait, is told once and keeps the rows, the cursor
+// and what the edits show; nothing is pending and only close is offered. Once the lock
+// is given back the change is in the table, and the table reads again.
+void TestReferenceFormStatements::recordedwhilelocked()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, edit);
+    QFETCH(QString, column);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open(table);
+    const int rows = fixture.grid()->model()->rowCount();
+    fixture.clickrow(1);
+    fixture.press(NavigatorButton::Edit);
+    if (table == "owners")
+        fixture.typecheckedfields();
+    fixture.type(qPrintable(edit), "Recorded");
+    fixture.mouseup(qPrintable(edit));
+    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(window.getpending());
+    fixture.clickrow(1);
+    QCOMPARE(window.currentid(), 2);
+
+    QueuedTableLock lock(fixture.scratch, table);
+    QVERIFY(lock.waiting());
+    QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnenregistrer"); }));
+    QVERIFY(lock.granted());
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(1374)});
+    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    QCOMPARE(fixture.grid()->currentIndex().row(), 1);
+    QCOMPARE(window.currentid(), 2);
+    QCOMPARE(fixture.edit(qPrintable(edit))->text(), QString("Recorded"));
+    QVERIFY(!window.getpending());
+    QCOMPARE(window.getstate(), 1);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+
+    QVERIFY(lock.letgo());
+    QCOMPARE(fixture.row(table, 2, {column}), QStringList{"Recorded"});
+    fixture.press(NavigatorButton::Refresh);
+    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(1374)});
+    window.close();
+    QVERIFY(!window.isVisible());
 }
 
 void TestReferenceFormStatements::deadlock_data()

@@ -166,6 +166,52 @@ void TableWaitWatch::run(qlonglong session)
     closesession(name);
 }
 
+QueuedTableLock::QueuedTableLock(const ScratchDatabase &database, const QString &table)
+    : scratch(database), worker(&QueuedTableLock::run, this, table)
+{
+}
+
+QueuedTableLock::~QueuedTableLock() { letgo(); }
+
+bool QueuedTableLock::letgo()
+{
+    releasing = true;
+    if (worker.joinable())
+        worker.join();
+    return unlocked;
+}
+
+// The lock is held until it is let go, or for as long as a test may wait at most.
+void QueuedTableLock::run(QString table)
+{
+    const QString name = ScratchDatabase::uniquename(QStringLiteral("queuedlock"));
+    {
+        QSqlDatabase db = opensession(scratch, name);
+        session = sessionid(db);
+        locked = session != 0 && runon(db, QStringLiteral("SET SESSION lock_wait_timeout = 60"))
+                 && runon(db, QStringLiteral("LOCK TABLES %1 WRITE").arg(table));
+        failed = !locked;
+        if (locked) {
+            pollfor([this] { return releasing.load(); }, {}, 2 * serverpatience);
+            unlocked = runon(db, QStringLiteral("UNLOCK TABLES"));
+        }
+    }
+    closesession(name);
+}
+
+bool QueuedTableLock::waiting() const
+{
+    const auto waits = [this] {
+        return session != 0 && listedsessions(scratch.admin(), session, QStringLiteral("Waiting for table metadata lock")) == 1;
+    };
+    return pollfor(waits, [this] { return failed || locked; });
+}
+
+bool QueuedTableLock::granted() const
+{
+    return pollfor([this] { return locked.load(); }, [this] { return failed.load(); });
+}
+
 DeadlockPartner::DeadlockPartner(const ScratchDatabase &database, const QStringList &taken, const QString &waiting)
     : scratch(database), connectionname(ScratchDatabase::uniquename(QStringLiteral("partner"))),
       worker(&DeadlockPartner::run, this, taken, waiting)

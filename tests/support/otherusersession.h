@@ -9,6 +9,9 @@
 // table: every other statement on the table then waits behind the ALTER for its
 // metadata lock. TableWaitWatch tells whether a session was seen waiting for a table
 // lock, as the process list shows it, and in how many statements.
+// QueuedTableLock asks, on a thread of its own, for LOCK TABLES ... WRITE while the
+// program's transaction uses the table: the lock waits for that transaction to end and
+// then holds the table until letgo() or its end.
 // DeadlockPartner, on a thread of its own, changes the rows of its first statements,
 // then waits for a row the program holds with its last one: the program's next
 // statement on one of the partner's rows closes a deadlock, and the program, having
@@ -107,6 +110,32 @@ private:
     const ScratchDatabase &scratch;
     std::atomic<bool> stopping{false};
     QSet<qlonglong> waiting;  // the statements, written by the worker until it is joined
+    std::thread worker;
+};
+
+class QueuedTableLock {
+public:
+    QueuedTableLock(const ScratchDatabase &scratch, const QString &table);
+    ~QueuedTableLock();
+    QueuedTableLock(const QueuedTableLock &) = delete;
+    QueuedTableLock &operator=(const QueuedTableLock &) = delete;
+
+    // The lock is seen waiting for the table; false at once when it failed or was granted.
+    bool waiting() const;
+    // The lock was granted; false at once when it failed.
+    bool granted() const;
+    // Gives the lock back; false when it was never held or the server refused.
+    bool letgo();
+
+private:
+    void run(QString table);
+
+    const ScratchDatabase &scratch;
+    std::atomic<qlonglong> session{0};
+    std::atomic<bool> failed{false};
+    std::atomic<bool> locked{false};
+    std::atomic<bool> releasing{false};
+    std::atomic<bool> unlocked{false};
     std::thread worker;
 };
 

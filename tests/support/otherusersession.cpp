@@ -21,6 +21,14 @@ QString refusal(QSqlDatabase db, const QString &statement)
     return error.trimmed().isEmpty() ? QStringLiteral("no answer") : error;
 }
 
+// The worker is told to stop, and waited for.
+void stopworker(std::atomic<bool> &stop, std::thread &worker)
+{
+    stop = true;
+    if (worker.joinable())
+        worker.join();
+}
+
 bool runon(QSqlDatabase db, const QString &statement)
 {
     const QString error = refusal(db, statement);
@@ -146,9 +154,7 @@ TableWaitWatch::~TableWaitWatch() { waits(); }
 
 int TableWaitWatch::waits()
 {
-    stopping = true;
-    if (worker.joinable())
-        worker.join();
+    stopworker(stopping, worker);
     return int(waiting.size());
 }
 
@@ -175,9 +181,7 @@ QueuedTableLock::~QueuedTableLock() { letgo(); }
 
 bool QueuedTableLock::letgo()
 {
-    releasing = true;
-    if (worker.joinable())
-        worker.join();
+    stopworker(releasing, worker);
     return unlocked;
 }
 

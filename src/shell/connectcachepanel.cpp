@@ -57,7 +57,7 @@ void Tconnectionform::bincacheinsert()
     bincache << host;
 }
 
-void Tconnectionform::bincacheextract() { bincache = readhostcache(hostcachefile); }
+void Tconnectionform::bincacheextract() { bincache = readhostcache(hostcachefile).hosts; }
 
 // A line with a brace, or longer than a host can be, or more lines than the file can
 // hold, are refused and the file stays as it was. The saved lines are the cache from

@@ -7,6 +7,7 @@
 #include "connect.h"
 #include "connectcache.h"
 #include "connectionformfixture.h"
+#include "filestate.h"
 #include "filledhostcache.h"
 #include "msgcatalog.h"
 #include "permissionoverride.h"
@@ -56,24 +57,6 @@ void listcache(ConnectionFormFixture &fixture)
     tryhost(fixture, "db.example");
     fixture.button("btnclear")->click();
     fixture.button("btnlist")->click();
-}
-
-// What is in a path, to see it left as it was: its type and mode, and what a link
-// names or a file holds (read with its user's read permission lent for the while).
-QString filestate(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0)
-        return QStringLiteral("<none>");
-    const QString mode = QString::number(status.st_mode, 8);
-    if (S_ISLNK(status.st_mode))
-        return mode + " -> " + QFile::symLinkTarget(path);
-    QFile file(path);
-    ::chmod(name.constData(), (status.st_mode & 07777) | S_IRUSR);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>");
-    ::chmod(name.constData(), status.st_mode & 07777);
-    return mode + " " + QString::fromLatin1(bytes.toHex());
 }
 
 } // namespace

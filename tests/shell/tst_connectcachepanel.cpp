@@ -260,8 +260,9 @@ private slots:
         QCOMPARE(fixture.items("cbbhosts"), listedhosts + kept);
     }
 
-    // A file too large to be read is no cache of ours: it stays as it is, the new host
-    // is not cached, and no memo is saved over it.
+    // A file too large to be read is no cache of ours: it stays as it is, which the
+    // first new host of an opening tells and the next ones do not, and no memo is saved
+    // over it.
     void toolargefileleft()
     {
         ConnectionFormFixture fixture;
@@ -269,6 +270,7 @@ private slots:
         fixture.main.writefile("connect.buf", before);
         fixture.open();
         tryhost(fixture, "db.example");
+        tryhost(fixture, "db2.example");
         QCOMPARE(fixture.main.filecontent("connect.buf"), before);
         QCOMPARE(fixture.lines(), QStringList{"blue " + msgtext(1398)});
         fixture.button("btnclear")->click();
@@ -323,6 +325,62 @@ private slots:
             QCOMPARE(fixture.lines(), (QStringList{"b", told, "blue " + told}));
         }
         QCOMPARE(filestate(path), before);
+    }
+
+    // A new host is added to what the file holds when it is added, not to what the
+    // opening read: the hosts of a file that could not be taken then, or that another
+    // copy of the program wrote since, are kept, each once. The host list stays as the
+    // opening made it. The window runs without the override, as a user who cannot read
+    // the file.
+    void filekept_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("opening");  // the file the window opens on
+        QTest::addColumn<QStringList>("before");  // new hosts tried before the change
+        QTest::addColumn<QStringList>("rewritten");  // the file rewritten so; none: made readable
+        QTest::addColumn<QStringList>("after");  // the file's hosts once "new.two" is tried
+        const QByteArray old = "{old.a}{old.b}";
+        const QStringList oldhosts{"old.a", "old.b"};
+        QTest::newRow("unreadable, a host, made readable")
+            << FileKind::WriteOnly << old << QStringList{"new.one"} << QStringList{} << oldhosts + QStringList{"new.two"};
+        QTest::newRow("made readable before any host")
+            << FileKind::WriteOnly << old << QStringList{} << QStringList{} << oldhosts + QStringList{"new.two"};
+        QTest::newRow("too large, a host, cut back")
+            << FileKind::Regular << old + QByteArray(hostcachelimit, ' ') << QStringList{"new.one"} << oldhosts
+            << oldhosts + QStringList{"new.two"};
+        QTest::newRow("another copy adds a host")
+            << FileKind::Regular << old << QStringList{} << oldhosts + QStringList{"other.c"}
+            << oldhosts + QStringList{"other.c", "new.two"};
+        QTest::newRow("another copy saves a list with the host")
+            << FileKind::Regular << old << QStringList{} << QStringList{"old.a", "new.two"}
+            << QStringList{"old.a", "new.two"};
+    }
+    void filekept()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, opening);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, rewritten);
+        QFETCH(QStringList, after);
+        ConnectionFormFixture fixture;
+        const QString path = fixture.main.path("connect.buf");
+        const PlacedFile placed(kind, path, opening);
+        const WithoutPermissionOverride nooverride;
+        if (kind == FileKind::WriteOnly) {
+            REQUIRE_READ_REFUSED(path);
+        }
+        fixture.open();
+        const QStringList offered = fixture.items("cbbhosts");
+        for (const QString &host : before)
+            tryhost(fixture, host);
+        if (rewritten.isEmpty())
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        else
+            writehostcache(path, rewritten);
+        tryhost(fixture, "new.two");
+        QCOMPARE(fixture.main.filecontent("connect.buf"), hostcachebytes(after));
+        QCOMPARE(bincache, after);
+        QCOMPARE(fixture.items("cbbhosts"), offered);
     }
 
     // The memo's lines are saved only when the file can hold them all.

@@ -54,7 +54,8 @@ public:
     void bincacheinsert();
     // The memo's lines as the cache file.
     void bincachereform();
-    void bincacheextract();
+    // The file's hosts as bincache; why the file cannot be taken, when it cannot.
+    HostCacheCheck bincacheextract();
 
 public slots:
     void btnsqlconnectClick();
@@ -108,6 +109,8 @@ private:
 
     TMainform &mainwindow;
     bool closed = false;
+    // The cache file as the opening found it, told once the window shows.
+    HostCacheCheck openingcache;
     // That the cache file is too large or unreadable is told once an opening.
     QList<HostCacheRoom> toldcacherefusals;
 

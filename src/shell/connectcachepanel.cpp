@@ -39,8 +39,8 @@ void Tconnectionform::showcacherefusal(const HostCacheCheck &check, int fullfile
         ShowColorString(text, colour);
 }
 
-// A file that cannot be taken is told once an opening, by the first host it keeps out;
-// a full one at every host it keeps out.
+// A file that cannot be taken is told once an opening, by the opening or by the first
+// host it keeps out; a full one at every host it keeps out.
 void Tconnectionform::tellcacherefusal(const HostCacheCheck &check)
 {
     if (check.room == HostCacheRoom::FileTooLarge || check.room == HostCacheRoom::FileUnreadable) {
@@ -64,7 +64,12 @@ void Tconnectionform::bincacheinsert()
     tellcacherefusal(addition.check);
 }
 
-void Tconnectionform::bincacheextract() { bincache = readhostcache(hostcachefile).hosts; }
+HostCacheCheck Tconnectionform::bincacheextract()
+{
+    HostCacheRead read = readhostcache(hostcachefile);
+    bincache = std::move(read.hosts);
+    return read.check;
+}
 
 // A line with a brace, or longer than a host can be, or more lines than the file can
 // hold, are refused and the file stays as it was. The saved lines are the cache from
@@ -95,10 +100,12 @@ void Tconnectionform::btnclearClick()
     btnlist->setEnabled(true);
 }
 
+// A file that cannot be taken lists nothing and says why, at every listing.
 void Tconnectionform::btnlistClick()
 {
-    bincacheextract();
+    const HostCacheCheck check = bincacheextract();
     RichMemo1->addlines(bincache);
+    showcacherefusal(check, 1397, lineblue);
     btnsave->setEnabled(true);
 }
 

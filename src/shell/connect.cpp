@@ -81,7 +81,7 @@ void Tconnectionform::FormCreate()
     btnclear->setToolTip(msgtext(1366));
     btnlist->setToolTip(msgtext(1367));
     btnsave->setToolTip(msgtext(1368));
-    bincacheextract();
+    openingcache = bincacheextract();
     cbbhosts->addItems(bincache);
     for (QComboBox *combo : {cbbhosts, cbbdatabases, cbbtables})
         combo->setCurrentIndex(-1);
@@ -112,6 +112,8 @@ void Tconnectionform::FormShow()
         edport->setText(lastport);
     if (connformshown)
         restorestate();
+    // After the memo of the last closing is put back, which would wipe it.
+    tellcacherefusal(openingcache);
     connformshown = true;
     connectionformopen = true;
 }

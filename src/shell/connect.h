@@ -9,9 +9,11 @@
 // The main window's command creates it as connectionform, shows it modally and frees
 // it; the keep-alive writes the lost-connection line into it while it is open.
 
+#include "connectcache.h"
 #include "connectstate.h"
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QComboBox;
@@ -52,7 +54,8 @@ public:
     void bincacheinsert();
     // The memo's lines as the cache file.
     void bincachereform();
-    void bincacheextract();
+    // The file's hosts as bincache; why the file cannot be taken, when it cannot.
+    HostCacheCheck bincacheextract();
 
 public slots:
     void btnsqlconnectClick();
@@ -93,6 +96,10 @@ private:
     void reportconnectfailure();
     void keepconnection();
 
+    // The host cache's refusals in the log (connectcachepanel.cpp).
+    void showcacherefusal(const HostCacheCheck &check, int fullfiletext, quint32 colour);
+    void tellcacherefusal(const HostCacheCheck &check);
+
     // The database part (connectdatabase.cpp).
     void listtables(const QString &database);
     void enabletoggle(int count1, int count2);
@@ -102,8 +109,10 @@ private:
 
     TMainform &mainwindow;
     bool closed = false;
-    // The cache file could not be read at a host tried: told once an opening.
-    bool unreadabletold = false;
+    // The cache file as the opening found it, told once the window shows.
+    HostCacheCheck openingcache;
+    // That the cache file is too large or unreadable is told once an opening.
+    QList<HostCacheRoom> toldcacherefusals;
 
     QLabel *lblhost = nullptr;
     QComboBox *cbbhosts = nullptr;

@@ -54,14 +54,26 @@ mode_t newfilepermissions(const QString &path, const QByteArray &name)
     return status.st_mode & 0777;
 }
 
+// Whether the hosts may replace the file as it was read.
+HostCacheCheck room(const HostCacheRead &read, const QStringList &hosts)
+{
+    if (read.check.room != HostCacheRoom::Fits)
+        return read.check;
+    return {hostcachebytes(hosts).size() > hostcachelimit ? HostCacheRoom::Full : HostCacheRoom::Fits, {}};
+}
+
 } // namespace
 
-QStringList readhostcache(const QString &path)
+HostCacheRead readhostcache(const QString &path)
 {
     const mv::RegularFileRead file = mv::readregularfile(path, hostcachelimit);
+    if (file.refusal == mv::FileRefusal::TooLarge)
+        return {{HostCacheRoom::FileTooLarge, {}}, {}};
+    if (file.refusal == mv::FileRefusal::Unreadable)
+        return {{HostCacheRoom::FileUnreadable, file.systemerror}, {}};
     if (!file.ok() || file.content.count('{') != file.content.count('}'))
         return {};
-    return entries(file.content);
+    return {{}, entries(file.content)};
 }
 
 bool cacheablehost(const QString &host)
@@ -79,12 +91,20 @@ QByteArray hostcachebytes(const QStringList &hosts)
 
 HostCacheCheck hostcacheroom(const QString &path, const QStringList &hosts)
 {
-    const mv::RegularFileRead file = mv::readregularfile(path, hostcachelimit);
-    if (file.refusal == mv::FileRefusal::TooLarge)
-        return {HostCacheRoom::FileTooLarge, {}};
-    if (file.refusal == mv::FileRefusal::Unreadable)
-        return {HostCacheRoom::FileUnreadable, file.systemerror};
-    return {hostcachebytes(hosts).size() > hostcachelimit ? HostCacheRoom::Full : HostCacheRoom::Fits, {}};
+    return room(readhostcache(path), hosts);
+}
+
+HostCacheAddition addhostcache(const QString &path, const QString &host)
+{
+    const HostCacheRead read = readhostcache(path);
+    if (read.hosts.contains(host))
+        return {read.check, false, read.hosts};
+    const QStringList hosts = read.hosts + QStringList{host};
+    const HostCacheCheck check = room(read, hosts);
+    if (check.room != HostCacheRoom::Fits)
+        return {check, false, read.hosts};
+    writehostcache(path, hosts);
+    return {check, true, hosts};
 }
 
 // Written beside the file and renamed onto its name, which replaces whatever the name

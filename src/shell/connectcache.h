@@ -14,13 +14,6 @@ inline constexpr qsizetype hostlengthlimit = 255;
 // file is written.
 inline constexpr qint64 hostcachelimit = 1024 * 1024;
 
-// The hosts of the file. A missing file, one that is not a regular file (a symbolic
-// link to one is fine), one larger than the limit, one that cannot be read, or one
-// whose counts of "{" and "}" differ, gives no host. A "{" starts an entry, which runs
-// to the next "}" or to the end of the file; bytes outside entries are skipped, and so
-// are entries longer than a host can be.
-QStringList readhostcache(const QString &path);
-
 // A host the file can hold: at most hostlengthlimit characters, and no brace, which
 // would unbalance the file, which the next reading would then ignore whole.
 bool cacheablehost(const QString &host);
@@ -37,6 +30,30 @@ struct HostCacheCheck {
     QString reason;  // FileUnreadable: the system's reason; empty otherwise
 };
 HostCacheCheck hostcacheroom(const QString &path, const QStringList &hosts);
+
+// The file as read: its hosts, and whether it may be replaced at all (never Full, which
+// depends on what replaces it).
+struct HostCacheRead {
+    HostCacheCheck check;
+    QStringList hosts;
+};
+// A missing file, one that is not a regular file (a symbolic link to one is fine), one
+// larger than the limit, one that cannot be read, or one whose counts of "{" and "}"
+// differ, gives no host. A "{" starts an entry, which runs to the next "}" or to the
+// end of the file; bytes outside entries are skipped, and so are entries longer than a
+// host can be.
+HostCacheRead readhostcache(const QString &path);
+
+// The cacheable host added after the hosts the file holds now, read just before it is
+// rewritten, so that no host another writer put there since is lost. Nothing is
+// written when the file holds the host already (written false, room Fits), or when it
+// may not be replaced with it (the room says why). A failed write raises EInOutError.
+struct HostCacheAddition {
+    HostCacheCheck check;
+    bool written = false;
+    QStringList hosts;  // those the file holds then; none when too large or unreadable
+};
+HostCacheAddition addhostcache(const QString &path, const QString &host);
 
 // Rewrites the file with the hosts: a new file takes the name, so a symbolic link
 // there is replaced and its target left alone. The new file keeps the permissions of

@@ -14,50 +14,62 @@
 
 namespace {
 
-struct CacheRefusal {
-    HostCacheRoom room;
-    QString text;  // empty when the hosts may replace the file
-};
-
-// Why the hosts may not replace the cache file, with the text given for a full file.
-CacheRefusal cacherefusal(const QStringList &hosts, int fullfiletext)
+// Why the cache file was left as it is, with the text given for a full file; empty
+// when it was not.
+QString refusaltext(const HostCacheCheck &check, int fullfiletext)
 {
-    const HostCacheCheck check = hostcacheroom(hostcachefile, hosts);
     switch (check.room) {
     case HostCacheRoom::Full:
-        return {check.room, msgtext(fullfiletext)};
+        return msgtext(fullfiletext);
     case HostCacheRoom::FileTooLarge:
-        return {check.room, msgtext(1398)};
+        return msgtext(1398);
     case HostCacheRoom::FileUnreadable:
-        return {check.room, msgtext(1400) + check.reason};
+        return msgtext(1400) + check.reason;
     case HostCacheRoom::Fits:
         break;
     }
-    return {check.room, {}};
+    return {};
 }
 
 } // namespace
 
-// A host already listed or cached is not written again; one the file cannot hold is
-// still tried, but never written. A full file keeps the hosts it has.
+void Tconnectionform::showcacherefusal(const HostCacheCheck &check, int fullfiletext, quint32 colour)
+{
+    if (const QString text = refusaltext(check, fullfiletext); !text.isEmpty())
+        ShowColorString(text, colour);
+}
+
+// A file that cannot be taken is told once an opening, by the opening or by the first
+// host it keeps out; a full one at every host it keeps out.
+void Tconnectionform::tellcacherefusal(const HostCacheCheck &check)
+{
+    if (check.room == HostCacheRoom::FileTooLarge || check.room == HostCacheRoom::FileUnreadable) {
+        if (toldcacherefusals.contains(check.room))
+            return;
+        toldcacherefusals << check.room;
+    }
+    showcacherefusal(check, 1397, lineblue);
+}
+
+// A host already listed, or held by the file as it is now, is not written again; one
+// the file cannot hold is still tried, but never written. The host list stays as the
+// opening made it.
 void Tconnectionform::bincacheinsert()
 {
     const QString host = cbbhosts->currentText();
-    if (host.isEmpty() || !cacheablehost(host) || items(*cbbhosts).contains(host) || bincache.contains(host))
+    if (host.isEmpty() || !cacheablehost(host) || items(*cbbhosts).contains(host))
         return;
-    const QStringList hosts = bincache + QStringList{host};
-    if (const CacheRefusal refusal = cacherefusal(hosts, 1397); !refusal.text.isEmpty()) {
-        // That the file cannot be read is told at the first host it keeps out, not at
-        // every one after.
-        if (refusal.room != HostCacheRoom::FileUnreadable || !std::exchange(unreadabletold, true))
-            ShowColorString(refusal.text, lineblue);
-        return;
-    }
-    writehostcache(hostcachefile, hosts);
-    bincache << host;
+    const HostCacheAddition addition = addhostcache(hostcachefile, host);
+    bincache = addition.hosts;
+    tellcacherefusal(addition.check);
 }
 
-void Tconnectionform::bincacheextract() { bincache = readhostcache(hostcachefile); }
+HostCacheCheck Tconnectionform::bincacheextract()
+{
+    HostCacheRead read = readhostcache(hostcachefile);
+    bincache = std::move(read.hosts);
+    return read.check;
+}
 
 // A line with a brace, or longer than a host can be, or more lines than the file can
 // hold, are refused and the file stays as it was. The saved lines are the cache from
@@ -74,8 +86,8 @@ void Tconnectionform::bincachereform()
             return;
         }
     }
-    if (const CacheRefusal refusal = cacherefusal(lines, 1399); !refusal.text.isEmpty()) {
-        ShowColorString(refusal.text, linered);
+    if (const HostCacheCheck check = hostcacheroom(hostcachefile, lines); check.room != HostCacheRoom::Fits) {
+        showcacherefusal(check, 1399, linered);
         return;
     }
     writehostcache(hostcachefile, lines);
@@ -88,10 +100,12 @@ void Tconnectionform::btnclearClick()
     btnlist->setEnabled(true);
 }
 
+// A file that cannot be taken lists nothing and says why, at every listing.
 void Tconnectionform::btnlistClick()
 {
-    bincacheextract();
+    const HostCacheCheck check = bincacheextract();
     RichMemo1->addlines(bincache);
+    showcacherefusal(check, 1397, lineblue);
     btnsave->setEnabled(true);
 }
 

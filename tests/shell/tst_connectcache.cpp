@@ -1,10 +1,12 @@
 // The host cache file without a window: what a reading makes of the bytes found, the
 // bytes a list of hosts gives, the room the file has (none in a file that cannot be
-// read), the permissions a write keeps, and a write that cannot replace the file.
+// read), a host added to the file as it is then, the permissions a write keeps, and a
+// write that cannot replace the file.
 
 #include "connectcache.h"
 #include "errors.h"
 #include "filelines.h"
+#include "filestate.h"
 #include "filledhostcache.h"
 #include "permissionoverride.h"
 #include "placedfile.h"
@@ -86,7 +88,7 @@ private slots:
             QVERIFY(QDir().mkpath(cachepath()));
         else if (content != "<no file>")
             writefile(cachepath(), content);
-        QCOMPARE(readhostcache(cachepath()), hosts);
+        QCOMPARE(readhostcache(cachepath()).hosts, hosts);
     }
 
     void writing_data()
@@ -108,7 +110,7 @@ private slots:
         QFile file(cachepath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
-        QCOMPARE(readhostcache(cachepath()), hosts);
+        QCOMPARE(readhostcache(cachepath()).hosts, hosts);
     }
 
     void braces_data()
@@ -157,9 +159,57 @@ private slots:
         QCOMPARE(check.reason, QString());
     }
 
-    // A file the account may not read may hold hosts: it is not replaced, and the
-    // reason is the system's error. Root reads it anyway: the override is
-    // dropped for the test.
+    // A host is added to what the file holds when it is added, once; a file that cannot
+    // take it is left as it is.
+    void adding_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // "<no file>": none
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<HostCacheRoom>("room");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("after");  // "<before>": left as it was
+        const QByteArray nearlyfull = hostcachebytes(hostsfilling(hostcachelimit - 3));
+        QTest::newRow("missing") << QByteArray("<no file>") << "a" << HostCacheRoom::Fits << true
+                                 << QByteArray("{a}");
+        QTest::newRow("after the other hosts") << QByteArray("{a}{b}") << "c" << HostCacheRoom::Fits << true
+                                               << QByteArray("{a}{b}{c}");
+        QTest::newRow("held: last") << QByteArray("{a}{b}") << "b" << HostCacheRoom::Fits << false
+                                    << QByteArray("<before>");
+        QTest::newRow("held: empty host") << QByteArray("{a}{}") << "" << HostCacheRoom::Fits << false
+                                          << QByteArray("<before>");
+        QTest::newRow("held in a file with stray bytes") << QByteArray("x{a}y") << "a" << HostCacheRoom::Fits
+                                                         << false << QByteArray("<before>");
+        QTest::newRow("unbalanced: the host alone") << QByteArray("{a}{b") << "a" << HostCacheRoom::Fits << true
+                                                    << QByteArray("{a}");
+        QTest::newRow("just fits") << nearlyfull << "c" << HostCacheRoom::Fits << true << nearlyfull + "{c}";
+        QTest::newRow("full") << hostcachebytes(hostsfilling(hostcachelimit - 2)) << "c" << HostCacheRoom::Full
+                              << false << QByteArray("<before>");
+        QTest::newRow("too large") << "{a}" + QByteArray(hostcachelimit - 2, ' ') << "b"
+                                   << HostCacheRoom::FileTooLarge << false << QByteArray("<before>");
+    }
+    // The hosts said are those the file holds then.
+    void adding()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, host);
+        QFETCH(HostCacheRoom, room);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, after);
+        if (before != "<no file>")
+            writefile(cachepath(), before);
+        const HostCacheAddition addition = addhostcache(cachepath(), host);
+        QCOMPARE(addition.check.room, room);
+        QCOMPARE(addition.check.reason, QString());
+        QCOMPARE(addition.written, written);
+        QFile file(cachepath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after == "<before>" ? before : after);
+        QCOMPARE(addition.hosts, readhostcache(cachepath()).hosts);
+    }
+
+    // A file the account may not read may hold hosts: it is not replaced, nor is a host
+    // added to it, and the reason is the system's error. Root reads it anyway: the
+    // override is dropped for the test.
     void unreadable_data()
     {
         QTest::addColumn<FileKind>("kind");
@@ -173,14 +223,33 @@ private slots:
         QFETCH(FileKind, kind);
         QFETCH(int, error);
         const PlacedFile placed(kind, cachepath(), "{a}{b}");
-        const WithoutPermissionOverride nooverride;
-        if (error == EACCES) {
-            REQUIRE_READ_REFUSED(cachepath());
+        const QString before = filestate(cachepath());
+        const QString reason = error ? QString::fromLocal8Bit(std::strerror(error)) : QString();
+        HostCacheAddition addition;
+        {
+            const WithoutPermissionOverride nooverride;
+            if (error == EACCES) {
+                REQUIRE_READ_REFUSED(cachepath());
+            }
+            const HostCacheCheck check = hostcacheroom(cachepath(), {"c"});
+            QCOMPARE(check.room, error ? HostCacheRoom::FileUnreadable : HostCacheRoom::Fits);
+            QCOMPARE(check.reason, reason);
+            const HostCacheRead read = readhostcache(cachepath());
+            QCOMPARE(read.check.room, check.room);
+            QCOMPARE(read.check.reason, reason);
+            QCOMPARE(read.hosts, (error ? QStringList{} : QStringList{"a", "b"}));
+            addition = addhostcache(cachepath(), "c");
         }
-        const HostCacheCheck check = hostcacheroom(cachepath(), {"c"});
-        QCOMPARE(check.room, error ? HostCacheRoom::FileUnreadable : HostCacheRoom::Fits);
-        QCOMPARE(check.reason, error ? QString::fromLocal8Bit(std::strerror(error)) : QString());
-        QCOMPARE(readhostcache(cachepath()), (error ? QStringList{} : QStringList{"a", "b"}));
+        QCOMPARE(addition.check.room, error ? HostCacheRoom::FileUnreadable : HostCacheRoom::Fits);
+        QCOMPARE(addition.check.reason, reason);
+        QCOMPARE(addition.written, !error);
+        if (error) {
+            QCOMPARE(addition.hosts, QStringList{});
+            QCOMPARE(filestate(cachepath()), before);
+        } else {
+            QCOMPARE(addition.hosts, (QStringList{"a", "b", "c"}));
+            QCOMPARE(readhostcache(cachepath()).hosts, addition.hosts);
+        }
     }
 
     // A rewritten file keeps the permissions of the one it replaces; one in place of a
@@ -213,7 +282,7 @@ private slots:
         }
         writehostcache(cachepath(), {"a"});
         QCOMPARE(int(permissions(cachepath())), after);
-        QCOMPARE(readhostcache(cachepath()), QStringList{"a"});
+        QCOMPARE(readhostcache(cachepath()).hosts, QStringList{"a"});
         if (before == "<link>")
             QCOMPARE(int(permissions(target)), 0600);
     }
@@ -238,7 +307,7 @@ private slots:
         else if (!runwithoutoverride(cachepath(), write))
             QSKIP("this account overrides file permissions and cannot drop the override");
         QVERIFY2(refusal.startsWith(cachepath() + " : "), qPrintable(refusal));
-        QCOMPARE(readhostcache(cachepath()), (QStringList{"old", "hosts"}));
+        QCOMPARE(readhostcache(cachepath()).hosts, (QStringList{"old", "hosts"}));
         QCOMPARE(int(permissions(cachepath())), 0400);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System), QStringList{hostcachefile});
     }

@@ -7,6 +7,7 @@
 #include "connect.h"
 #include "connectcache.h"
 #include "connectionformfixture.h"
+#include "filestate.h"
 #include "filledhostcache.h"
 #include "msgcatalog.h"
 #include "permissionoverride.h"
@@ -56,24 +57,6 @@ void listcache(ConnectionFormFixture &fixture)
     tryhost(fixture, "db.example");
     fixture.button("btnclear")->click();
     fixture.button("btnlist")->click();
-}
-
-// What is in a path, to see it left as it was: its type and mode, and what a link
-// names or a file holds (read with its user's read permission lent for the while).
-QString filestate(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0)
-        return QStringLiteral("<none>");
-    const QString mode = QString::number(status.st_mode, 8);
-    if (S_ISLNK(status.st_mode))
-        return mode + " -> " + QFile::symLinkTarget(path);
-    QFile file(path);
-    ::chmod(name.constData(), (status.st_mode & 07777) | S_IRUSR);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>");
-    ::chmod(name.constData(), status.st_mode & 07777);
-    return mode + " " + QString::fromLatin1(bytes.toHex());
 }
 
 } // namespace
@@ -177,17 +160,20 @@ private slots:
     }
 
     // Nothing in the cache's place that is no cache of ours is read, and none makes the
-    // window wait: neither its opening nor the listing.
+    // window wait: neither its opening nor the listing. A file too large is said so by
+    // both.
     void oddfilesignored_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a file of 2 MiB") << "large";
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("a FIFO") << "fifo" << QStringList{};
+        QTest::newRow("a folder") << "folder" << QStringList{};
+        QTest::newRow("a file of 2 MiB") << "large" << QStringList{"blue " + msgtext(1398)};
     }
     void oddfilesignored()
     {
         QFETCH(QString, kind);
+        QFETCH(QStringList, told);
         ConnectionFormFixture fixture;
         const QString path = fixture.main.path("connect.buf");
         if (kind == "fifo")
@@ -199,10 +185,11 @@ private slots:
         const Watchdog watchdog("the connection window on " + kind);
         fixture.open();
         QCOMPARE(fixture.items("cbbhosts"), (QStringList{"127.0.0.1", "localhost"}));
+        QCOMPARE(fixture.lines(), told);
         tryhost(fixture, "localhost");
         fixture.button("btnclear")->click();
         fixture.button("btnlist")->click();
-        QCOMPARE(memo(fixture).linecount(), 0);
+        QCOMPARE(fixture.lines(), told);
     }
 
     // A host is at most 255 characters: a longer one is never offered, cached, listed
@@ -277,28 +264,36 @@ private slots:
         QCOMPARE(fixture.items("cbbhosts"), listedhosts + kept);
     }
 
-    // A file too large to be read is no cache of ours: it stays as it is, the new host
-    // is not cached, and no memo is saved over it.
+    // A file too large to be read is no cache of ours: it stays as it is, which the
+    // opening tells and the hosts tried after do not; each listing says why it lists
+    // nothing, and no memo is saved over it.
     void toolargefileleft()
     {
         ConnectionFormFixture fixture;
         const QByteArray before = "{a}" + QByteArray(hostcachelimit - 2, ' ');
+        const QString told = msgtext(1398);
         fixture.main.writefile("connect.buf", before);
         fixture.open();
+        QCOMPARE(fixture.lines(), QStringList{"blue " + told});
         tryhost(fixture, "db.example");
+        tryhost(fixture, "db2.example");
         QCOMPARE(fixture.main.filecontent("connect.buf"), before);
-        QCOMPARE(fixture.lines(), QStringList{"blue " + msgtext(1398)});
+        QCOMPARE(fixture.lines(), QStringList{"blue " + told});
         fixture.button("btnclear")->click();
-        fixture.button("btnlist")->click();
+        for (int listing = 1; listing <= 2; ++listing) {
+            fixture.button("btnlist")->click();
+            QCOMPARE(fixture.lines(), QStringList(listing, "blue " + told));
+        }
         memo(fixture).setPlainText("b");
         fixture.button("btnsave")->click();
         QCOMPARE(fixture.main.filecontent("connect.buf"), before);
-        QCOMPARE(fixture.lines().last(), "red " + msgtext(1398));
+        QCOMPARE(fixture.lines().last(), "red " + told);
     }
 
-    // A file that cannot be read may hold hosts: it stays as it is, which the first new
-    // host of an opening tells and the next ones do not; the attempts go on, and no
-    // memo is saved over it. Root would read it: the window runs without the override.
+    // A file that cannot be read may hold hosts: it stays as it is, which the opening
+    // tells and the hosts tried after do not; the attempts go on, each listing says why
+    // it lists nothing, and no memo is saved over it. Root would read it: the window
+    // runs without the override.
     void unreadablefileleft_data()
     {
         QTest::addColumn<FileKind>("kind");
@@ -320,26 +315,93 @@ private slots:
             REQUIRE_READ_REFUSED(path);
             fixture.open();
             QCOMPARE(fixture.items("cbbhosts"), listedhosts);
+            QCOMPARE(fixture.lines(), QStringList{"blue " + told});
             for (const QString host : {"db.example", "db2.example", "db.example"})
                 tryhost(fixture, host);
             QCOMPARE(fixture.lines(), QStringList{"blue " + told});
             QCOMPARE(fixture.main.dialogs.messages(), QStringList(3, msgtext(153)));
             fixture.button("btnclear")->click();
-            fixture.button("btnlist")->click();
+            for (int listing = 1; listing <= 2; ++listing) {
+                fixture.button("btnlist")->click();
+                QCOMPARE(fixture.lines(), QStringList(listing, "blue " + told));
+            }
             memo(fixture).setPlainText("b");
             fixture.button("btnsave")->click();
             // The memo's own line "b" first, in whatever colour the memo gives it.
             QCOMPARE(fixture.lines().mid(1), QStringList{"red " + told});
             tryhost(fixture, "db3.example");
             QCOMPARE(fixture.lines().size(), 2);
-            // A new opening, which puts back the memo's text without its colours, tells
-            // it again.
+            // A new opening puts back the memo's text without its colours, then tells
+            // it again, and its hosts do not.
             fixture.close();
             fixture.open();
             tryhost(fixture, "db.example");
             QCOMPARE(fixture.lines(), (QStringList{"b", told, "blue " + told}));
         }
         QCOMPARE(filestate(path), before);
+    }
+
+    // A new host is added to what the file holds when it is added, not to what the
+    // opening read: the hosts of a file that could not be taken then, or that another
+    // copy of the program wrote since, are kept, each once. The host list stays as the
+    // opening made it, and a file that could not be taken is told once, as the window
+    // opens. The window runs without the override, as a user who cannot read the file.
+    void filekept_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("opening");  // the file the window opens on
+        QTest::addColumn<QStringList>("before");  // new hosts tried before the change
+        QTest::addColumn<QStringList>("rewritten");  // the file rewritten so; none: made readable
+        QTest::addColumn<QStringList>("after");  // the file's hosts once "new.two" is tried
+        QTest::addColumn<QString>("told");  // at the opening
+        const QByteArray old = "{old.a}{old.b}";
+        const QStringList oldhosts{"old.a", "old.b"};
+        const QStringList kept = oldhosts + QStringList{"new.two"};
+        const QString unreadable = "blue " + msgtext(1400) + QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("unreadable, a host, made readable")
+            << FileKind::WriteOnly << old << QStringList{"new.one"} << QStringList{} << kept << unreadable;
+        QTest::newRow("made readable before any host")
+            << FileKind::WriteOnly << old << QStringList{} << QStringList{} << kept << unreadable;
+        QTest::newRow("too large, a host, cut back")
+            << FileKind::Regular << old + QByteArray(hostcachelimit, ' ') << QStringList{"new.one"} << oldhosts
+            << kept << "blue " + msgtext(1398);
+        QTest::newRow("another copy adds a host")
+            << FileKind::Regular << old << QStringList{} << oldhosts + QStringList{"other.c"}
+            << oldhosts + QStringList{"other.c", "new.two"} << QString();
+        QTest::newRow("another copy saves a list with the host")
+            << FileKind::Regular << old << QStringList{} << QStringList{"old.a", "new.two"}
+            << QStringList{"old.a", "new.two"} << QString();
+    }
+    void filekept()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, opening);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, rewritten);
+        QFETCH(QStringList, after);
+        QFETCH(QString, told);
+        const QStringList logged = told.isEmpty() ? QStringList() : QStringList{told};
+        ConnectionFormFixture fixture;
+        const QString path = fixture.main.path("connect.buf");
+        const PlacedFile placed(kind, path, opening);
+        const WithoutPermissionOverride nooverride;
+        if (kind == FileKind::WriteOnly) {
+            REQUIRE_READ_REFUSED(path);
+        }
+        fixture.open();
+        QCOMPARE(fixture.lines(), logged);
+        const QStringList offered = fixture.items("cbbhosts");
+        for (const QString &host : before)
+            tryhost(fixture, host);
+        if (rewritten.isEmpty())
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        else
+            writehostcache(path, rewritten);
+        tryhost(fixture, "new.two");
+        QCOMPARE(fixture.main.filecontent("connect.buf"), hostcachebytes(after));
+        QCOMPARE(bincache, after);
+        QCOMPARE(fixture.items("cbbhosts"), offered);
+        QCOMPARE(fixture.lines(), logged);
     }
 
     // The memo's lines are saved only when the file can hold them all.

@@ -35,6 +35,7 @@ private slots:
     void lostinanswer_data();
     void lostinanswer();
     void readforwardkeepsnorow();
+    void openinplacekeepsrowsuntilanswered();
     void secretstatementerrorhidesliteral();
     void pendingchangeswaitforapply();
     void cancelrestoresvalues();
@@ -276,6 +277,30 @@ void TestDbQuery::readforwardkeepsnorow()
     QVERIFY(!query->active());
     QCOMPARE(query->recordcount(), 0);
     QCOMPARE(query->currentrow(), -1);
+}
+
+// A refused reading leaves the rows, the cursor and the pending change; one that
+// answers replaces them, its statement the query's from then on.
+void TestDbQuery::openinplacekeepsrowsuntilanswered()
+{
+    query->setsql("SELECT * FROM people ORDER BY Id;");
+    query->open();
+    query->moveto(2);
+    query->setvalue(2, 1, "Cleo");
+    int resets = 0;
+    connect(query.get(), &DbQuery::afterreset, this, [&resets] { ++resets; });
+    QVERIFY_THROWS_EXCEPTION(DbError, query->openinplace(DbStatement("SELECT * FROM nosuchtable;")));
+    QCOMPARE(resets, 0);
+    QVERIFY(query->active());
+    QCOMPARE(query->recordcount(), 3);
+    QCOMPARE(query->currentrow(), 2);
+    QVERIFY(query->haspendingupdates());
+    QCOMPARE(query->sql().text, QString("SELECT * FROM people ORDER BY Id;"));
+    query->openinplace(DbStatement("SELECT * FROM people WHERE Id < 3 ORDER BY Id;"));
+    QCOMPARE(query->recordcount(), 2);
+    QCOMPARE(query->currentrow(), 0);
+    QVERIFY(!query->haspendingupdates());
+    QCOMPARE(query->sql().text, QString("SELECT * FROM people WHERE Id < 3 ORDER BY Id;"));
 }
 
 void TestDbQuery::secretstatementerrorhidesliteral()

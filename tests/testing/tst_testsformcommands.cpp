@@ -572,8 +572,8 @@ void TestTestsformCommands::lockedtable_data()
     QTest::addColumn<QString>("command");  // "edit", "add" or "delete"
     QTest::addColumn<int>("row");          // of the grid; the test's id is row + 1
     // After the refusal: "retried", the lock given back and the command again;
-    // "recorded", record pressed first while the lock is held; "dropped", the table
-    // dropped while it is locked, then cancel.
+    // "recorded", record pressed first while the lock is held; "dropped, cancel" and
+    // "dropped, record", the table dropped while it is locked, then that command.
     QTest::addColumn<QString>("then");
     for (int mode : modes) {
         QTest::addRow("write, edit %d", mode) << mode << "write" << "edit" << 0 << "retried";
@@ -582,7 +582,8 @@ void TestTestsformCommands::lockedtable_data()
         QTest::addRow("write, delete %d", mode) << mode << "write" << "delete" << 2 << "retried";
         QTest::addRow("write, edit, recorded %d", mode) << mode << "write" << "edit" << 0 << "recorded";
         QTest::addRow("write, delete, recorded %d", mode) << mode << "write" << "delete" << 1 << "recorded";
-        QTest::addRow("write, edit, dropped %d", mode) << mode << "write" << "edit" << 0 << "dropped";
+        QTest::addRow("write, edit, dropped, cancel %d", mode) << mode << "write" << "edit" << 0 << "dropped, cancel";
+        QTest::addRow("write, edit, dropped, record %d", mode) << mode << "write" << "edit" << 0 << "dropped, record";
     }
 }
 
@@ -593,8 +594,8 @@ void TestTestsformCommands::lockedtable_data()
 // cancel; nothing is written. Record pressed while the lock is held commits, and its
 // reading, refused after one wait, keeps all that, with the command and close offered.
 // Once the lock is given back, one click on the command and record write what was
-// asked. Where the tests cannot be read any more (dropped), the reading that finds it
-// is told once, and the emptied list offers no results.
+// asked. Where the tests cannot be read any more (dropped), the reading after record or
+// cancel that finds it is told once, and the emptied list offers no results.
 void TestTestsformCommands::lockedtable()
 {
     QFETCH(QString, lock);
@@ -654,10 +655,10 @@ void TestTestsformCommands::lockedtable()
                  && !offered.contains("btnfermer"),
              qPrintable(offered.join(' ')));
 
-    if (then == "dropped") {
+    if (then.startsWith("dropped")) {
         QVERIFY(holder->run("DROP TABLE tests"));
         QVERIFY(holder->letgo());
-        QVERIFY(fixture.click("btnannuler"));
+        QVERIFY(fixture.click(then.endsWith("record") ? "btnenregistrer" : "btnannuler"));
         QCOMPARE(fixture.dialogs.messages().size(), 2);
         const QString reading = fixture.dialogs.messages()[1];
         QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith("(error 1146)"), qPrintable(reading));

@@ -37,6 +37,14 @@ bool runon(QSqlDatabase db, const QString &statement)
     return error.isEmpty();
 }
 
+// The session's id kept for those who watch it, then the statement run; its wait for
+// the table is bounded, so that a test that fails leaves no session behind for long.
+bool runwithboundedwait(QSqlDatabase db, std::atomic<qlonglong> &session, const QString &statement)
+{
+    session = sessionid(db);
+    return session != 0 && runon(db, QStringLiteral("SET SESSION lock_wait_timeout = 60")) && runon(db, statement);
+}
+
 } // namespace
 
 HeldSession::HeldSession(const ScratchDatabase &scratch, const QStringList &take, QString undo)
@@ -83,8 +91,7 @@ HeldTable::HeldTable(const ScratchDatabase &scratch, const QString &table, Table
 {
 }
 
-// The ALTER changes only the table's comment; its own wait is bounded, so that a test
-// that fails leaves no session behind for long.
+// The ALTER changes only the table's comment.
 WaitingAlter::WaitingAlter(const ScratchDatabase &database, const QString &table)
     : HeldSession(database, {QStringLiteral("BEGIN"), QStringLiteral("SELECT * FROM %1").arg(table)},
                   QStringLiteral("COMMIT")),
@@ -107,9 +114,7 @@ void WaitingAlter::alter(QString table)
     const QString name = ScratchDatabase::uniquename(QStringLiteral("alter"));
     {
         QSqlDatabase db = opensession(scratch, name);
-        session = sessionid(db);
-        altered = session != 0 && runon(db, QStringLiteral("SET SESSION lock_wait_timeout = 60"))
-                  && runon(db, QStringLiteral("ALTER TABLE %1 COMMENT = 'altered'").arg(table));
+        altered = runwithboundedwait(db, session, QStringLiteral("ALTER TABLE %1 COMMENT = 'altered'").arg(table));
     }
     closesession(name);
     done = true;
@@ -191,9 +196,7 @@ void QueuedTableLock::run(QString table)
     const QString name = ScratchDatabase::uniquename(QStringLiteral("queuedlock"));
     {
         QSqlDatabase db = opensession(scratch, name);
-        session = sessionid(db);
-        locked = session != 0 && runon(db, QStringLiteral("SET SESSION lock_wait_timeout = 60"))
-                 && runon(db, QStringLiteral("LOCK TABLES %1 WRITE").arg(table));
+        locked = runwithboundedwait(db, session, QStringLiteral("LOCK TABLES %1 WRITE").arg(table));
         failed = !locked;
         if (locked) {
             pollfor([this] { return releasing.load(); }, {}, 2 * serverpatience);

@@ -56,6 +56,9 @@ public:
 // pending, undone by the server (a deadlock rolls the whole transaction back), or
 // gone with the connection (the server keeps nothing a lost session had not committed).
 enum class TFailurefate { pending, undone, lost };
+// What a reading of a window's table came to: the rows read, the rows kept as they were
+// because another user locks the table, or none (the query closed).
+enum class TReadingfate { read, locked, failed };
 // The server's errors for a row or a table another session holds, and for a deadlock.
 inline constexpr int lockwaittimeout = 1205;
 inline constexpr int deadlock = 1213;
@@ -123,11 +126,14 @@ public:
     // The server's lists on the mode connection (dataaccessshow.cpp): the first column
     // of every row of a "show" statement, run on the connection's own query.
     QStringList shownames(const QString &statement);
-    // A reading after a record committed. A table query it opens again, which the
-    // server refuses for a lock wait, keeps the rows it showed, which the commit left
-    // the table's rows, with its cursor: that is told, and false is given. Any other
-    // failure raises, the query closed as by any opening.
-    bool readaftercommit(const std::function<void()> &reading);
+    // A reading of a window's table after record, or at its Refresh. A table query it
+    // opens again, which the server refuses for a lock wait, keeps the rows it showed
+    // (after a commit still the table's rows) with its cursor and pending changes; any
+    // other database error leaves the query closed. One box tells what it came to,
+    // then the window's own line for that (none when empty): 1374 after a lock, the
+    // error's report after another failure, only the window's line after a reading.
+    TReadingfate readkeepingrows(const std::function<void()> &reading,
+                                 const std::function<QString(TReadingfate)> &windowline = {});
 
     // The mode connection closed and opened again on the database.
     void reconnectdatabase(const QString &database);

@@ -49,17 +49,25 @@ TFailurefate TDataModule1::savefailure()
     return TFailurefate::pending;
 }
 
-bool TDataModule1::readaftercommit(const std::function<void()> &reading)
+TReadingfate TDataModule1::readkeepingrows(const std::function<void()> &reading,
+                                           const std::function<QString(TReadingfate)> &windowline)
 {
-    keeprows = true;
-    const auto done = qScopeGuard([this] { keeprows = false; });
-    try {
-        reading();
-        return true;
-    } catch (const mv::DbError &error) {
-        if (error.servercode() != lockwaittimeout)
-            throw;
+    TReadingfate fate = TReadingfate::read;
+    QStringList told;
+    {
+        keeprows = true;
+        const auto done = qScopeGuard([this] { keeprows = false; });
+        try {
+            reading();
+        } catch (const mv::DbError &error) {
+            fate = error.servercode() == lockwaittimeout ? TReadingfate::locked : TReadingfate::failed;
+            told << (fate == TReadingfate::locked ? msgtext(1374) : error.report());
+        }
     }
-    mv::showmessage(msgtext(1374), mv::MessageKind::Warning);
-    return false;
+    if (windowline)
+        if (const QString line = windowline(fate); !line.isEmpty())
+            told << line;
+    if (!told.isEmpty())
+        mv::showmessage(told.join('\n'), fate == TReadingfate::failed ? mv::MessageKind::Error : mv::MessageKind::Warning);
+    return fate;
 }

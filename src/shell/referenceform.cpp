@@ -196,12 +196,20 @@ void TReferenceform::DBNavigatorClick(mv::NavigatorButton button)
         commands(3);
         break;
     case mv::NavigatorButton::Refresh:
-        reopen();
+        refresh();
         break;
     case mv::NavigatorButton::Insert:
     case mv::NavigatorButton::Delete:
         break;
     }
+}
+
+// A table another user locks keeps the rows, the cursor and the commands; without
+// rows no command is left but close.
+void TReferenceform::refresh()
+{
+    if (DataModule1->readkeepingrows([this] { reopen(); }) == TReadingfate::failed)
+        commandsinit(0);
 }
 
 void TReferenceform::dbediting() { markedited(); }

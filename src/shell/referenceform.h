@@ -121,6 +121,8 @@ private:
     bool runstatement(const std::function<bool()> &statement, const std::function<void(TFailurefate)> &placecursor);
     // The table read again; a failure is told once and leaves only close offered.
     void readagain(const std::function<void()> &reading);
+    // The navigator's Refresh.
+    void refresh();
     // The button of the command that ran disabled.
     void disableafter(int code);
     // An error raised by the steps shows message 235 and offers record and cancel.

@@ -167,7 +167,7 @@ void TReferenceform::btnenregistrerClick()
     if (!(DataModule1->*traits.routines.post)())
         endrecordorcancel(false);
     else
-        DataModule1->readaftercommit([this] { endrecordorcancel(true); });
+        DataModule1->readkeepingrows([this] { endrecordorcancel(true); });
 }
 
 void TReferenceform::btnannulerClick() { endrecordorcancel((DataModule1->*traits.routines.cancel)()); }

@@ -16,6 +16,7 @@
 #include "datalink.h"
 #include "dbnavigator.h"
 #include "eventguard.h"
+#include "testsformresult.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -195,7 +196,21 @@ private:
     // The row's values as the edit and insert statements take them.
     TTestRecord testrecord() const;
     void reopentests();
+    // The navigator's Refresh.
+    void refreshtests();
     void endrecordorcancel(bool done);
+
+    // What a refused statement left unwritten in the edits (testsformunwritten.cpp).
+    struct TUnwritten {
+        int mode = 0;  // of the refused command: 1 insert, 2 edit, 3 delete
+        int testid = -1;
+        mv::DataLink::Typed typing;  // empty: nothing left unwritten
+        TTestResult result{0};
+    };
+    TUnwritten unwritten() const;
+    // After the reading of record: the typing shown again on its test, or as the new
+    // test, with its command offered; the line that tells it, or why it cannot be.
+    QString putback(const TUnwritten &kept, TReadingfate fate);
     void setbuttonsenabled(std::initializer_list<QPushButton *> buttons, bool enabled);
     // The combo's items whose carrier has the id selected in turn.
     template <class Carrier> bool selectitems(QComboBox &combo, int id, const std::function<void()> &after = {});

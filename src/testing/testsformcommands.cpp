@@ -72,7 +72,7 @@ void Ttestform::DBNavigatorClick(mv::NavigatorButton button)
         commands(3);
         break;
     case mv::NavigatorButton::Refresh:
-        reopentests();
+        refreshtests();
         break;
     case mv::NavigatorButton::Insert:
         break;
@@ -371,17 +371,25 @@ void Ttestform::btnsupprimerClick()
     DataModule1->locatetest(priorid, 0);
 }
 
-// A reading the server refuses for a lock after the commit leaves the rows and the
-// typing shown; the command whose typing was not written stays offered.
+// Record commits what ran and reads the tests again; what a refused statement did not
+// write is put back after the reading, and told in the reading's box.
 void Ttestform::btnenregistrerClick()
 {
-    const int mode = testsform::editmode;
+    const TUnwritten kept = unwritten();
     if (!DataModule1->posttests()) {
         endrecordorcancel(false);
-    } else if (!DataModule1->readaftercommit([this] { endrecordorcancel(true); }) && link->typingkept()) {
-        testsform::editmode = mode;
-        commands(4);
+        return;
     }
+    DataModule1->readkeepingrows([this] { endrecordorcancel(true); },
+                                 [this, &kept](TReadingfate fate) { return putback(kept, fate); });
+}
+
+// A table another user locks keeps the rows, the cursor and the commands; without
+// rows no command is left but close.
+void Ttestform::refreshtests()
+{
+    if (DataModule1->readkeepingrows([this] { reopentests(); }) == TReadingfate::failed)
+        commandsinit(0);
 }
 
 void Ttestform::btnannulerClick() { endrecordorcancel(DataModule1->canceltests()); }

@@ -457,7 +457,8 @@ void TestTestsformCommands::heldrow_data()
 // Another user holds the row, or has locked the table: Edit record is refused in words
 // (1205, before the read timeout would drop the session), the session still answers
 // and the edits keep the typing. Once the lock is given back, Edit record writes the
-// change; record alone writes nothing, though the kept texts left their edits.
+// change; record alone writes nothing, though the kept texts left their edits, and
+// shows the typing again with Edit record offered, told in one box.
 void TestTestsformCommands::heldrow()
 {
     QFETCH(QString, held);
@@ -502,8 +503,11 @@ void TestTestsformCommands::heldrow()
         QVERIFY(fixture.click("btnenregistrer"));
         QCOMPARE(fixture.row(1, columns), stored);
         QCOMPARE(window.getstate(), 1);
+        QCOMPARE(fixture.dialogs.messages().value(1), msgtext(1375));
+        QCOMPARE(fixture.edit("dbeplace")->text(), QString("Rouen"));
+        QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnediter", "btnfermer"}));
     }
-    QCOMPARE(fixture.dialogs.messages().size(), 1);
+    QCOMPARE(fixture.dialogs.messages().size(), retry ? 1 : 2);
 }
 
 void TestTestsformCommands::lostbeforeastatement_data()
@@ -592,10 +596,11 @@ void TestTestsformCommands::lockedtable_data()
 // 1372), and no second reading waits and fails after it. The grid keeps its rows and
 // the cursor its test, the typing stays, and the command is offered with record and
 // cancel; nothing is written. Record pressed while the lock is held commits, and its
-// reading, refused after one wait, keeps all that, with the command and close offered.
-// Once the lock is given back, one click on the command and record write what was
-// asked. Where the tests cannot be read any more (dropped), the reading after record or
-// cancel that finds it is told once, and the emptied list offers no results.
+// reading, refused after one wait, keeps all that, with the command and close offered,
+// in one box that says how to carry the command out. Once the lock is given back, one
+// click on the command and record write what was asked. Where the tests cannot be read
+// any more (dropped), the reading after record or cancel that finds it is told once,
+// and the emptied list offers no results.
 void TestTestsformCommands::lockedtable()
 {
     QFETCH(QString, lock);
@@ -660,8 +665,10 @@ void TestTestsformCommands::lockedtable()
         QVERIFY(holder->letgo());
         QVERIFY(fixture.click(then.endsWith("record") ? "btnenregistrer" : "btnannuler"));
         QCOMPARE(fixture.dialogs.messages().size(), 2);
+        // After record the same box says that the typing cannot be shown again.
         const QString reading = fixture.dialogs.messages()[1];
-        QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith("(error 1146)"), qPrintable(reading));
+        const QString ending = then.endsWith("record") ? "(error 1146)\n" + msgtext(1379) : "(error 1146)";
+        QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith(ending), qPrintable(reading));
         QCOMPARE(fixture.grid()->model()->rowCount(), 0);
         QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
         QTest::keyClick(fixture.grid(), Qt::Key_Down);
@@ -672,7 +679,7 @@ void TestTestsformCommands::lockedtable()
     QStringList shown{told};
     if (then == "recorded") {
         QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnenregistrer"); }));
-        shown << msgtext(1374);
+        shown << msgtext(1374) + '\n' + msgtext(command == "delete" ? 1377 : 1375);
         QCOMPARE(fixture.dialogs.messages(), shown);
         keptasshown();
         if (QTest::currentTestFailed())

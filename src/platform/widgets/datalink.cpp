@@ -98,7 +98,10 @@ bool DataLink::keeptyping(const std::function<bool()> &statement, const std::fun
     return false;
 }
 
-bool DataLink::typingkept() const { return mapper->submitPolicy() == QDataWidgetMapper::ManualSubmit; }
+DataLink::Typed DataLink::unwritten() const
+{
+    return mapper->submitPolicy() == QDataWidgetMapper::ManualSubmit ? typed() : Typed();
+}
 
 DataLink::Typed DataLink::typed() const
 {

@@ -45,17 +45,20 @@ public:
     // rows are opened anew; meanwhile nothing they show becomes a pending change of
     // the query.
     bool keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure);
-    // The edits show what was typed before a failed statement, which was not written.
-    bool typingkept() const;
+    using Typed = QList<std::pair<QPointer<QWidget>, QVariant>>;
+    // What the edits show in place of the row's since a failed statement, which was
+    // not written; empty while they show the row.
+    Typed unwritten() const;
+    // The edits show those values in place of the current row's, as after a failed
+    // statement.
+    void showtyped(const Typed &values);
 
 private:
     void bindgrid(QTableView *grid, QAbstractItemModel *model);
     void showrow(int row);
     void mapfields();
     void showdisplayed(int row);
-    using Typed = QList<std::pair<QPointer<QWidget>, QVariant>>;
     Typed typed() const;
-    void showtyped(const Typed &values);
     // The edits submit their changes to the query again.
     void release();
     static void clear(QWidget *edit);

@@ -54,6 +54,8 @@ private slots:
     void lostbeforeastatement();
     void lockedtable_data();
     void lockedtable();
+    void refreshwhilelocked_data();
+    void refreshwhilelocked();
     void deadlock_data();
     void deadlock();
     void engine_data();
@@ -702,6 +704,88 @@ void TestTestsformCommands::lockedtable()
     if (command == "edit")
         QCOMPARE(fixture.row(id, {"place", "testresult"}), (QStringList{"Rouen", result}));
     QCOMPARE(fixture.dialogs.messages(), shown);
+}
+
+void TestTestsformCommands::refreshwhilelocked_data()
+{
+    const QList<int> modes = addmodecolumn();
+    // Once the lock is given back another user changes a test ("read") or drops the
+    // tests ("dropped"), then Refresh.
+    QTest::addColumn<QString>("then");
+    for (int mode : modes) {
+        QTest::addRow("read %d", mode) << mode << "read";
+        QTest::addRow("dropped %d", mode) << mode << "dropped";
+    }
+}
+
+// A test edited and pending, then another user asks to lock the tests for writing: the
+// lock waits for the window's transaction, which record commits. Its reading, refused
+// after one wait, keeps the rows and the cursor; nothing was left unwritten, so no
+// command comes back and only close is offered. Refresh while the lock is held waits
+// once and keeps the rows, the cursor and the commands, told in one box. Once the lock
+// is given back Refresh reads the tests; tests that were dropped are told once, and the
+// emptied list offers only close.
+void TestTestsformCommands::refreshwhilelocked()
+{
+    QFETCH(QString, then);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    const int rows = fixture.grid()->model()->rowCount();
+    const QString third = fixture.row(3, {"place"}).value(0);
+    fixture.clickrow(1);
+    QVERIFY(fixture.editresult("p2|7:7"));
+    QVERIFY(window.getpending());
+    QueuedTableLock lock(fixture.scratch, "tests");
+    QVERIFY(lock.waiting());
+    QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnenregistrer"); }));
+    QVERIFY(lock.granted());
+    QStringList told{msgtext(1374)};
+    QCOMPARE(fixture.dialogs.messages(), told);
+    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    QCOMPARE(fixture.grid()->currentIndex().row(), 1);
+    QCOMPARE(window.getidtest(), 2);
+    QCOMPARE(fixture.edit("dbetestresults")->text(), QString("p2|7:7"));
+    QVERIFY(!window.getpending());
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+
+    fixture.clickrow(2);
+    const QStringList browsing{"btnformresult", "btnfermer"};
+    QCOMPARE(fixture.enabledbuttons(), browsing);
+    QVERIFY(fixture.navigatorshows(NavigatorButton::Refresh));
+    const auto refresh = [&] {
+        fixture.press(NavigatorButton::Refresh);
+        return true;
+    };
+    QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), refresh));
+    told << msgtext(1374);
+    QCOMPARE(fixture.dialogs.messages(), told);
+    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    QCOMPARE(fixture.grid()->currentIndex().row(), 2);
+    QCOMPARE(window.getidtest(), 3);
+    QCOMPARE(fixture.edit("dbeplace")->text(), third);
+    QCOMPARE(fixture.enabledbuttons(), browsing);
+
+    QVERIFY(lock.letgo());
+    QCOMPARE(fixture.row(2, {"testresult"}), QStringList{"p2|7:7"});
+    const QString change = then == "read" ? "UPDATE tests SET place = 'Brest' WHERE Idtest = 3" : "DROP TABLE tests";
+    QVERIFY(QSqlQuery(fixture.scratch.admin()).exec(change));
+    refresh();
+    if (then == "read") {
+        QCOMPARE(fixture.dialogs.messages(), told);
+        QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+        QCOMPARE(fixture.grid()->model()->index(2, 1).data().toString(), QString("Brest"));
+        return;
+    }
+    QCOMPARE(fixture.dialogs.messages().size(), told.size() + 1);
+    const QString reading = fixture.dialogs.messages().last();
+    QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith("(error 1146)"), qPrintable(reading));
+    QCOMPARE(fixture.grid()->model()->rowCount(), 0);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QTest::keyClick(fixture.grid(), Qt::Key_Down);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QCOMPARE(fixture.dialogs.messages().size(), told.size() + 1);
 }
 
 void TestTestsformCommands::deadlock_data()

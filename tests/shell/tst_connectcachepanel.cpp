@@ -341,6 +341,47 @@ private slots:
         QCOMPARE(filestate(path), before);
     }
 
+    // A file the window opened on, that cannot be taken by the time a new host comes,
+    // is told by that host and by none after it: it stays as it is and caches neither.
+    // The window runs without the override, as a user who cannot read the file.
+    void spoiledfileleft_data()
+    {
+        QTest::addColumn<bool>("unreadable");  // else grown past the limit
+        QTest::addColumn<QString>("told");
+        QTest::newRow("made unreadable") << true << msgtext(1400) + QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("grown past the limit") << false << msgtext(1398);
+    }
+    void spoiledfileleft()
+    {
+        QFETCH(bool, unreadable);
+        QFETCH(QString, told);
+        const QByteArray old = "{old.a}{old.b}";
+        ConnectionFormFixture fixture;
+        const QString path = fixture.main.path("connect.buf");
+        fixture.main.writefile("connect.buf", old);
+        const WithoutPermissionOverride nooverride;
+        fixture.open();
+        QCOMPARE(fixture.lines(), QStringList());
+        const QStringList offered = fixture.items("cbbhosts");
+        QCOMPARE(offered, (listedhosts + QStringList{"old.a", "old.b"}));
+        if (unreadable) {
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+            REQUIRE_READ_REFUSED(path);
+        } else {
+            fixture.main.writefile("connect.buf", old + QByteArray(hostcachelimit, ' '));
+            QVERIFY(QFileInfo(path).size() > hostcachelimit);
+        }
+        const QString before = filestate(path);
+        tryhost(fixture, "new.one");
+        QCOMPARE(fixture.lines(), QStringList{"blue " + told});
+        tryhost(fixture, "new.two");
+        QCOMPARE(fixture.lines(), QStringList{"blue " + told});
+        QCOMPARE(fixture.main.dialogs.messages(), QStringList(2, msgtext(153)));
+        QCOMPARE(filestate(path), before);
+        QVERIFY(!bincache.contains("new.one") && !bincache.contains("new.two"));
+        QCOMPARE(fixture.items("cbbhosts"), offered);
+    }
+
     // A new host is added to what the file holds when it is added, not to what the
     // opening read: the hosts of a file that could not be taken then, or that another
     // copy of the program wrote since, are kept, each once. The host list stays as the

@@ -204,12 +204,14 @@ void TReferenceform::DBNavigatorClick(mv::NavigatorButton button)
     }
 }
 
-// A table another user locks keeps the rows, the cursor and the commands; without
-// rows no command is left but close.
-void TReferenceform::refresh()
+// A table another user locks keeps the rows, the cursor and the commands.
+void TReferenceform::refresh() { withoutrowsifunread(DataModule1->readkeepingrows([this] { reopen(); })); }
+
+// Without rows no command is left but close, whatever the edit mode was.
+void TReferenceform::withoutrowsifunread(TReadingfate fate)
 {
-    if (DataModule1->readkeepingrows([this] { reopen(); }) == TReadingfate::failed)
-        commandsinit(0);
+    if (fate == TReadingfate::failed)
+        commands(0);
 }
 
 void TReferenceform::dbediting() { markedited(); }

@@ -123,6 +123,8 @@ private:
     void readagain(const std::function<void()> &reading);
     // The navigator's Refresh.
     void refresh();
+    // A reading that failed left no rows: only close is offered.
+    void withoutrowsifunread(TReadingfate fate);
     // The button of the command that ran disabled.
     void disableafter(int code);
     // An error raised by the steps shows message 235 and offers record and cancel.

@@ -53,7 +53,7 @@ bool TReferenceform::runstatement(const std::function<bool()> &statement,
 // The rows are gone with a failed reading.
 void TReferenceform::readagain(const std::function<void()> &reading)
 {
-    mv::guarded(reading, [this] { commandsinit(0); });
+    mv::guarded(reading, [this] { commands(0); });
 }
 
 void TReferenceform::typedshown() {}
@@ -167,7 +167,7 @@ void TReferenceform::btnenregistrerClick()
     if (!(DataModule1->*traits.routines.post)())
         endrecordorcancel(false);
     else
-        DataModule1->readkeepingrows([this] { endrecordorcancel(true); });
+        withoutrowsifunread(DataModule1->readkeepingrows([this] { endrecordorcancel(true); }));
 }
 
 void TReferenceform::btnannulerClick() { endrecordorcancel((DataModule1->*traits.routines.cancel)()); }

@@ -389,7 +389,7 @@ void Ttestform::btnenregistrerClick()
 void Ttestform::refreshtests()
 {
     if (DataModule1->readkeepingrows([this] { reopentests(); }) == TReadingfate::failed)
-        commandsinit(0);
+        commands(0);
 }
 
 void Ttestform::btnannulerClick() { endrecordorcancel(DataModule1->canceltests()); }

@@ -1,11 +1,14 @@
 // The family's states: the command buttons and group after each gesture, the
 // navigator's buttons by the rights, the engine report and what it means for record
-// and cancel, the close rule, and grid captions that are never cut.
+// and cancel, the close rule, grid captions that are never cut, and Refresh while
+// another user locks the table.
 
 #include "colourmemo.h"
+#include "tablereadings.h"
 #include "formtyping.h"
 #include "headerroom.h"
 #include "msgcatalog.h"
+#include "otherusersession.h"
 #include "owners.h"
 #include "panelstatusbar.h"
 #include "navigatorbuttons.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -79,6 +83,9 @@ private slots:
     void headersuncut();
     void unreadabletable_data();
     void unreadabletable();
+    // Once the lock is given back another user changes an owner or drops the owners.
+    void refreshwhilelocked_data() { addreadordroppedrows(); }
+    void refreshwhilelocked();
 };
 
 // After the gestures: the command buttons enabled, the group, pending. With changes
@@ -410,6 +417,56 @@ void TestReferenceForm::unreadabletable()
     QVERIFY(!window.isVisible());
     QCOMPARE(fixture.dialogs.questions, QStringList());
     QCOMPARE(fixture.dialogs.messages().size(), 1);
+}
+
+// Record committed while another user waits to lock the owners, then the second owner
+// edited again. Refresh while the lock is held waits once, and keeps the rows, the
+// cursor, the typing and Edit record, told in one box. Once the lock is given back
+// Refresh reads the owners; owners that were dropped are told once, and the emptied
+// grid offers only close, also after an arrow key.
+void TestReferenceForm::refreshwhilelocked()
+{
+    QFETCH(QString, then);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open("owners");
+    const int rows = fixture.grid()->model()->rowCount();
+    QVERIFY(fixture.editrecord(1, "dbetown", "Recorded"));
+    QueuedTableLock lock(fixture.scratch, "owners");
+    QVERIFY(lock.waiting());
+    QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnenregistrer"); }));
+    QVERIFY(lock.granted());
+    QStringList told{msgtext(1374)};
+    QCOMPARE(fixture.dialogs.messages(), told);
+
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbetown", "Typed");
+    fixture.mouseup("dbetown");
+    const QStringList editing{"btnediter", "btnfermer"};
+    QCOMPARE(fixture.enabledbuttons(), editing);
+    QVERIFY(refreshwaitedonce(fixture));
+    told << msgtext(1374);
+    QCOMPARE(fixture.dialogs.messages(), told);
+    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+    QCOMPARE(fixture.grid()->currentIndex().row(), 1);
+    QCOMPARE(window.currentid(), 2);
+    QCOMPARE(fixture.edit("dbetown")->text(), QString("Typed"));
+    QCOMPARE(fixture.enabledbuttons(), editing);
+
+    QVERIFY(lock.letgo());
+    QCOMPARE(fixture.row("owners", 2, {"Town"}), QStringList{"Recorded"});
+    const QString change = then == "read" ? "UPDATE owners SET town = 'Brest' WHERE idowner = 3" : "DROP TABLE owners";
+    QVERIFY(QSqlQuery(fixture.scratch.admin()).exec(change));
+    fixture.press(NavigatorButton::Refresh);
+    if (then == "read") {
+        QCOMPARE(fixture.dialogs.messages(), told);
+        const mv::DbQuery &owners = *fixture.module->ZQueryowners;
+        QCOMPARE(owners.recordcount(), rows);
+        QCOMPARE(owners.value(2, owners.fieldindex("town")).toString(), QString("Brest"));
+        return;
+    }
+    checkdroppedreading(fixture, told);
 }
 
 QTEST_MAIN(TestReferenceForm)

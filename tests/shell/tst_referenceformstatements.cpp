@@ -4,6 +4,7 @@
 // navigator by the rights; the engine report; the close rule; the failures told.
 
 #include "colourmemo.h"
+#include "tablereadings.h"
 #include "msgcatalog.h"
 #include "otherusersession.h"
 #include "panelstatusbar.h"
@@ -58,6 +59,8 @@ private slots:
     void lockedtable();
     void recordedwhilelocked_data();
     void recordedwhilelocked();
+    void droppedafterrecord_data() { recordedwhilelocked_data(); }
+    void droppedafterrecord();
     void deadlock_data();
     void deadlock();
 };
@@ -718,13 +721,7 @@ void TestReferenceFormStatements::recordedwhilelocked()
     ReferenceFormFixture::grant(rightsglobal);
     TReferenceform &window = fixture.open(table);
     const int rows = fixture.grid()->model()->rowCount();
-    fixture.clickrow(1);
-    fixture.press(NavigatorButton::Edit);
-    if (table == "owners")
-        fixture.typecheckedfields();
-    fixture.type(qPrintable(edit), "Recorded");
-    fixture.mouseup(qPrintable(edit));
-    QVERIFY(fixture.click("btnediter"));
+    QVERIFY(fixture.editrecord(1, qPrintable(edit), "Recorded"));
     QVERIFY(window.getpending());
     fixture.clickrow(1);
     QCOMPARE(window.currentid(), 2);
@@ -751,6 +748,30 @@ void TestReferenceFormStatements::recordedwhilelocked()
     QVERIFY(!window.isVisible());
 }
 
+// As above, but the other user drops the table once record's commit lets the lock in:
+// the reading after the commit fails for another cause than a lock wait, which closes
+// the query. Told once; the grid is empty, nothing is pending and only close is
+// offered, and an arrow key in the grid tells nothing more and offers nothing more.
+void TestReferenceFormStatements::droppedafterrecord()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, edit);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open(table);
+    QVERIFY(fixture.editrecord(1, qPrintable(edit), "Recorded"));
+    QVERIFY(window.getpending());
+
+    QueuedTableLock lock(fixture.scratch, table, "DROP TABLE " + table);
+    QVERIFY(lock.waiting());
+    QVERIFY(fixture.click("btnenregistrer"));
+    QVERIFY(lock.granted());
+    QVERIFY(lock.letgo());
+    QVERIFY(!window.getpending());
+    checkdroppedreading(fixture, {});
+}
+
 void TestReferenceFormStatements::deadlock_data()
 {
     const QList<int> modes = addmodecolumn();
@@ -771,7 +792,7 @@ void TestReferenceFormStatements::deadlock_data()
 // changed fewer rows, is rolled back. Told, nothing pending, record and cancel off as
 // after a record; no owner changed, none added or deleted, and the window closes at once.
 // When the other user locks the owners before the window reads them again, the failed
-// reading is told once and only close is offered.
+// reading is told once and only close is offered, also after a key in the emptied grid.
 void TestReferenceFormStatements::deadlock()
 {
     QFETCH(QString, closing);
@@ -840,6 +861,12 @@ void TestReferenceFormStatements::deadlock()
     QCOMPARE(window.getstate(), 1);
     QCOMPARE(fixture.enabledbuttons(), buttons);
     QVERIFY(!fixture.groupenabled());
+    if (locked) {
+        // The emptied grid offers no command on a record, whatever the key.
+        QTest::keyClick(fixture.grid(), Qt::Key_Down);
+        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+        QCOMPARE(fixture.dialogs.messages().size(), shown.size() + 1);
+    }
     QCOMPARE(fixture.row("owners", 1, columns), first);
     QCOMPARE(fixture.row("owners", 3, columns), third);
     QCOMPARE(fixture.count("owners", "1"), 3);

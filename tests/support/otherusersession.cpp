@@ -177,8 +177,8 @@ void TableWaitWatch::run(qlonglong session)
     closesession(name);
 }
 
-QueuedTableLock::QueuedTableLock(const ScratchDatabase &database, const QString &table)
-    : scratch(database), worker(&QueuedTableLock::run, this, table)
+QueuedTableLock::QueuedTableLock(const ScratchDatabase &database, const QString &table, const QString &whengranted)
+    : scratch(database), worker(&QueuedTableLock::run, this, table, whengranted)
 {
 }
 
@@ -187,11 +187,12 @@ QueuedTableLock::~QueuedTableLock() { letgo(); }
 bool QueuedTableLock::letgo()
 {
     stopworker(releasing, worker);
-    return unlocked;
+    return unlocked && !refused;
 }
 
-// The lock is held until it is let go, or for as long as a test may wait at most.
-void QueuedTableLock::run(QString table)
+// The lock is held until it is let go, or for as long as a test may wait at most; with
+// a statement, only while the statement runs.
+void QueuedTableLock::run(QString table, QString whengranted)
 {
     const QString name = ScratchDatabase::uniquename(QStringLiteral("queuedlock"));
     {
@@ -199,7 +200,10 @@ void QueuedTableLock::run(QString table)
         locked = runwithboundedwait(db, session, QStringLiteral("LOCK TABLES %1 WRITE").arg(table));
         failed = !locked;
         if (locked) {
-            pollfor([this] { return releasing.load(); }, {}, 2 * serverpatience);
+            if (whengranted.isEmpty())
+                pollfor([this] { return releasing.load(); }, {}, 2 * serverpatience);
+            else
+                refused = !runon(db, whengranted);
             unlocked = runon(db, QStringLiteral("UNLOCK TABLES"));
         }
     }

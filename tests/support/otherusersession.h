@@ -11,7 +11,8 @@
 // lock, as the process list shows it, and in how many statements.
 // QueuedTableLock asks, on a thread of its own, for LOCK TABLES ... WRITE while the
 // program's transaction uses the table: the lock waits for that transaction to end and
-// then holds the table until letgo() or its end.
+// then holds the table until letgo() or its end; given a statement, it runs it on its
+// session once granted, and gives the lock back at once.
 // DeadlockPartner, on a thread of its own, changes the rows of its first statements,
 // then waits for a row the program holds with its last one: the program's next
 // statement on one of the partner's rows closes a deadlock, and the program, having
@@ -115,7 +116,7 @@ private:
 
 class QueuedTableLock {
 public:
-    QueuedTableLock(const ScratchDatabase &scratch, const QString &table);
+    QueuedTableLock(const ScratchDatabase &scratch, const QString &table, const QString &whengranted = {});
     ~QueuedTableLock();
     QueuedTableLock(const QueuedTableLock &) = delete;
     QueuedTableLock &operator=(const QueuedTableLock &) = delete;
@@ -124,16 +125,18 @@ public:
     bool waiting() const;
     // The lock was granted; false at once when it failed.
     bool granted() const;
-    // Gives the lock back; false when it was never held or the server refused.
+    // Gives the lock back; false when it was never held or the server refused it, or
+    // the statement.
     bool letgo();
 
 private:
-    void run(QString table);
+    void run(QString table, QString whengranted);
 
     const ScratchDatabase &scratch;
     std::atomic<qlonglong> session{0};
     std::atomic<bool> failed{false};
     std::atomic<bool> locked{false};
+    std::atomic<bool> refused{false};
     std::atomic<bool> releasing{false};
     std::atomic<bool> unlocked{false};
     std::thread worker;

@@ -157,6 +157,17 @@ void ReferenceFormFixture::typecheckedfields(const QString &firstname) const
     type("dbeemail", QStringLiteral("ann@lee.org"));
 }
 
+bool ReferenceFormFixture::editrecord(int row, const char *name, const QString &text) const
+{
+    clickrow(row);
+    press(mv::NavigatorButton::Edit);
+    if (isa<Townerform>() || isa<Ttesterform>())
+        typecheckedfields();
+    type(name, text);
+    mouseup(name);
+    return click("btnediter");
+}
+
 void ReferenceFormFixture::mouseup(const char *name) const
 {
     auto *target = window->findChild<QWidget *>(QLatin1String(name));

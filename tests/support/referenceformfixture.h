@@ -50,6 +50,10 @@ public:
     void mouseup(const char *name) const;
     // Owners and testers: the four checked fields typed long enough.
     void typecheckedfields(const QString &firstname = QStringLiteral("Ann")) const;
+    // The record of the grid's row edited: navigator Edit, the checked fields typed
+    // where the window has them, the edit typed with a mouse-up, Edit record clicked;
+    // false when Edit record is disabled.
+    bool editrecord(int row, const char *name, const QString &text) const;
     // The columns of the table's row with that id as texts, as the admin connection
     // reads them; empty without such a row.
     QStringList row(const QString &table, int id, const QStringList &columns) const;

@@ -5,6 +5,7 @@
 
 #include "colourmemo.h"
 #include "dataaccessrights.h"
+#include "tablereadings.h"
 #include "grantedaccount.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
@@ -54,7 +55,8 @@ private slots:
     void lostbeforeastatement();
     void lockedtable_data();
     void lockedtable();
-    void refreshwhilelocked_data();
+    // Once the lock is given back another user changes a test or drops the tests.
+    void refreshwhilelocked_data() { addreadordroppedrows(); }
     void refreshwhilelocked();
     void deadlock_data();
     void deadlock();
@@ -665,17 +667,10 @@ void TestTestsformCommands::lockedtable()
     if (then.startsWith("dropped")) {
         QVERIFY(holder->run("DROP TABLE tests"));
         QVERIFY(holder->letgo());
-        QVERIFY(fixture.click(then.endsWith("record") ? "btnenregistrer" : "btnannuler"));
-        QCOMPARE(fixture.dialogs.messages().size(), 2);
+        const bool record = then.endsWith("record");
+        QVERIFY(fixture.click(record ? "btnenregistrer" : "btnannuler"));
         // After record the same box says that the typing cannot be shown again.
-        const QString reading = fixture.dialogs.messages()[1];
-        const QString ending = then.endsWith("record") ? "(error 1146)\n" + msgtext(1379) : "(error 1146)";
-        QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith(ending), qPrintable(reading));
-        QCOMPARE(fixture.grid()->model()->rowCount(), 0);
-        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
-        QTest::keyClick(fixture.grid(), Qt::Key_Down);
-        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
-        QCOMPARE(fixture.dialogs.messages().size(), 2);
+        checkdroppedreading(fixture, {told}, record ? msgtext(1379) : QString());
         return;
     }
     QStringList shown{told};
@@ -704,18 +699,6 @@ void TestTestsformCommands::lockedtable()
     if (command == "edit")
         QCOMPARE(fixture.row(id, {"place", "testresult"}), (QStringList{"Rouen", result}));
     QCOMPARE(fixture.dialogs.messages(), shown);
-}
-
-void TestTestsformCommands::refreshwhilelocked_data()
-{
-    const QList<int> modes = addmodecolumn();
-    // Once the lock is given back another user changes a test ("read") or drops the
-    // tests ("dropped"), then Refresh.
-    QTest::addColumn<QString>("then");
-    for (int mode : modes) {
-        QTest::addRow("read %d", mode) << mode << "read";
-        QTest::addRow("dropped %d", mode) << mode << "dropped";
-    }
 }
 
 // A test edited and pending, then another user asks to lock the tests for writing: the
@@ -754,11 +737,7 @@ void TestTestsformCommands::refreshwhilelocked()
     const QStringList browsing{"btnformresult", "btnfermer"};
     QCOMPARE(fixture.enabledbuttons(), browsing);
     QVERIFY(fixture.navigatorshows(NavigatorButton::Refresh));
-    const auto refresh = [&] {
-        fixture.press(NavigatorButton::Refresh);
-        return true;
-    };
-    QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), refresh));
+    QVERIFY(refreshwaitedonce(fixture));
     told << msgtext(1374);
     QCOMPARE(fixture.dialogs.messages(), told);
     QCOMPARE(fixture.grid()->model()->rowCount(), rows);
@@ -771,21 +750,14 @@ void TestTestsformCommands::refreshwhilelocked()
     QCOMPARE(fixture.row(2, {"testresult"}), QStringList{"p2|7:7"});
     const QString change = then == "read" ? "UPDATE tests SET place = 'Brest' WHERE Idtest = 3" : "DROP TABLE tests";
     QVERIFY(QSqlQuery(fixture.scratch.admin()).exec(change));
-    refresh();
+    fixture.press(NavigatorButton::Refresh);
     if (then == "read") {
         QCOMPARE(fixture.dialogs.messages(), told);
         QCOMPARE(fixture.grid()->model()->rowCount(), rows);
         QCOMPARE(fixture.grid()->model()->index(2, 1).data().toString(), QString("Brest"));
         return;
     }
-    QCOMPARE(fixture.dialogs.messages().size(), told.size() + 1);
-    const QString reading = fixture.dialogs.messages().last();
-    QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith("(error 1146)"), qPrintable(reading));
-    QCOMPARE(fixture.grid()->model()->rowCount(), 0);
-    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
-    QTest::keyClick(fixture.grid(), Qt::Key_Down);
-    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
-    QCOMPARE(fixture.dialogs.messages().size(), told.size() + 1);
+    checkdroppedreading(fixture, told);
 }
 
 void TestTestsformCommands::deadlock_data()

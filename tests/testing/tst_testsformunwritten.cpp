@@ -1,8 +1,8 @@
-// The tests list on the sandbox: record after Edit record or Add record was refused
-// because another user locks the tests. Record commits and reads the tests again, and
-// the typing the refused statement did not write comes back on its test, or as the new
-// test, with that command offered and one box telling how to write it; it is written
-// once that command and record are pressed with the lock given back.
+// The tests list on the sandbox: record after Edit record, Add record or Delete was
+// refused because another user locks the tests. Record commits and reads the tests
+// again, and what the refused statement did not write comes back on its test, or as the
+// new test, with that command offered and one box telling how to carry it out; it is
+// carried out once that command and record are pressed with the lock given back.
 
 #include "dataaccessrights.h"
 #include "msgcatalog.h"
@@ -28,30 +28,63 @@ private slots:
 
 namespace {
 
-const QString edited = QStringLiteral("p1|7:7");
-const QString added = QStringLiteral("p1|2:2");
+// What a command asks for, as the edits show it, and what it changes once carried out.
+struct TCommand {
+    const char *button;
+    int testid;       // -1: a new test
+    int gridrow;      // the cursor's; a new test's is a row after the others
+    QString place;
+    QString result;
+    int told;         // the line of record's box
+    QString test;     // true of the test it writes, or of the one Delete removes
+    int rowsadded;
+};
 
-// The test typed as the command takes it: the first test's place and result for Edit
-// record, a new test's camera, protocol and result for Add record.
-void typetest(TestsFormFixture &fixture, const QString &command)
+// Edit record of the first test, Add record of a new one, Delete of the second; the
+// fixture's tests are 1 to 3, in that order.
+TCommand commandasked(const QString &name, int rows)
 {
-    if (command == "add") {
+    if (name == "edit")
+        return {"btnediter", 1, 0, "Rouen", "p1|7:7", 1375, "place = 'Rouen' AND testresult = 'p1|7:7'", 0};
+    if (name == "add")
+        return {"btninsertion", -1, rows, fixtureplace, "p1|2:2", 1376, "testresult = 'p1|2:2'", 1};
+    return {"btnsupprimer", 2, 1, {}, {}, 1377, "Idtest = 2", -1};
+}
+
+// The command's test typed, or chosen and confirmed for Delete (the first question).
+void prepare(TestsFormFixture &fixture, const QString &name, const TCommand &asked)
+{
+    if (name == "add") {
         fixture.press(NavigatorButton::Insert);
         fixture.choose("cbmodelandidbody", 0);
         fixture.choose("cbprotocol", 0);
-        fixture.type("dbetestresults", added);
+        fixture.type("dbetestresults", asked.result);
         return;
     }
-    fixture.clickrow(0);
+    fixture.clickrow(asked.gridrow);
+    if (name == "delete") {
+        fixture.dialogs.answer(DialogButton::Ok);
+        fixture.press(NavigatorButton::Delete);
+        return;
+    }
     fixture.press(NavigatorButton::Edit);
-    fixture.type("dbeplace", "Rouen");
-    fixture.type("dbetestresults", edited);
+    fixture.type("dbeplace", asked.place);
+    fixture.type("dbetestresults", asked.result);
+}
+
+// The command's button clicked (Delete's own question answered Yes); false when it is
+// disabled.
+bool carryout(TestsFormFixture &fixture, const TCommand &asked)
+{
+    if (QLatin1String(asked.button) == QLatin1String("btnsupprimer"))
+        fixture.dialogs.answer(DialogButton::Yes);
+    return fixture.click(asked.button);
 }
 
 // The command pressed while another user locks the tests, refused after one wait.
-bool refused(TestsFormFixture &fixture, const char *button)
+bool refused(TestsFormFixture &fixture, const TCommand &asked)
 {
-    const bool waited = waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(button); });
+    const bool waited = waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return carryout(fixture, asked); });
     return waited && fixture.dialogs.messages() == QStringList{msgtext(235) + "1205\n" + msgtext(1372)};
 }
 
@@ -60,14 +93,14 @@ bool refused(TestsFormFixture &fixture, const char *button)
 void TestTestsformUnwritten::putbackafterrecord_data()
 {
     const QList<int> modes = addmodecolumn();
-    QTest::addColumn<QString>("command");  // "edit" or "add"
+    QTest::addColumn<QString>("command");  // "edit", "add" or "delete"
     // What the other user holds when record is pressed: "nothing" (the write lock given
     // back), "read" (the tests locked for reading all along) or "write" (still locked).
     QTest::addColumn<QString>("atrecord");
     for (int mode : modes)
-        for (const char *command : {"edit", "add"})
+        for (const char *name : {"edit", "add", "delete"})
             for (const char *atrecord : {"nothing", "read", "write"})
-                QTest::addRow("%s, %s at record %d", command, atrecord, mode) << mode << command << atrecord;
+                QTest::addRow("%s, %s at record %d", name, atrecord, mode) << mode << name << atrecord;
 }
 
 void TestTestsformUnwritten::putbackafterrecord()
@@ -79,15 +112,17 @@ void TestTestsformUnwritten::putbackafterrecord()
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     const int rows = fixture.grid()->model()->rowCount();
-    const bool adding = command == "add";
-    const char *button = adding ? "btninsertion" : "btnediter";
-    const QString result = adding ? added : edited;
-    const QString written = QString("testresult = '%1'").arg(result);
-    typetest(fixture, command);
+    TCommand asked = commandasked(command, rows);
+    if (command == "delete") {
+        const QStringList stored = fixture.row(asked.testid, {"place", "testresult"});
+        asked.place = stored.value(0);
+        asked.result = stored.value(1);
+    }
+    prepare(fixture, command, asked);
     auto holder = std::make_unique<HeldTable>(fixture.scratch, "tests",
                                               atrecord == "read" ? TableLock::read : TableLock::write);
     QVERIFY(holder->held());
-    QVERIFY(refused(fixture, button));
+    QVERIFY(refused(fixture, asked));
     if (atrecord == "nothing")
         QVERIFY(holder->letgo());
 
@@ -99,29 +134,28 @@ void TestTestsformUnwritten::putbackafterrecord()
         QVERIFY(fixture.click("btnenregistrer"));
         QCOMPARE(watch.waits(), 0);
     }
-    const QString putback = msgtext(adding ? 1376 : 1375);
-    told << (atrecord == "write" ? msgtext(1374) + '\n' + putback : putback);
+    told << (atrecord == "write" ? msgtext(1374) + '\n' : QString()) + msgtext(asked.told);
     QCOMPARE(fixture.dialogs.messages(), told);
-    QCOMPARE(fixture.edit("dbetestresults")->text(), result);
-    QCOMPARE(fixture.edit("dbeplace")->text(), adding ? fixtureplace : QString("Rouen"));
-    QCOMPARE(window.getidtest(), adding ? -1 : 1);
-    QCOMPARE(fixture.grid()->model()->rowCount(), adding ? rows + 1 : rows);
-    QCOMPARE(fixture.grid()->currentIndex().row(), adding ? rows : 0);
-    QCOMPARE(fixture.enabledbuttons(), (QStringList{button, "btnfermer"}));
+    QCOMPARE(fixture.edit("dbetestresults")->text(), asked.result);
+    QCOMPARE(fixture.edit("dbeplace")->text(), asked.place);
+    QCOMPARE(window.getidtest(), asked.testid);
+    QCOMPARE(fixture.grid()->model()->rowCount(), asked.testid < 0 ? rows + 1 : rows);
+    QCOMPARE(fixture.grid()->currentIndex().row(), asked.gridrow);
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{asked.button, "btnfermer"}));
     QVERIFY(!window.getpending());
     QCOMPARE(window.getstate(), 1);
     QVERIFY(!fixture.module->ZQuerytests->haspendingupdates());
 
+    // Nothing of it was written: it is carried out once, by the command and record.
     holder.reset();
-    QCOMPARE(fixture.count("tests", written), 0);
+    const int before = asked.rowsadded < 0 ? 1 : 0;
+    QCOMPARE(fixture.count("tests", asked.test), before);
     QCOMPARE(fixture.count("tests", "1"), rows);
-    QVERIFY(fixture.click(button));
+    QVERIFY(carryout(fixture, asked));
     QVERIFY(window.getpending());
     QVERIFY(fixture.click("btnenregistrer"));
-    QCOMPARE(fixture.count("tests", written), 1);
-    QCOMPARE(fixture.count("tests", "1"), adding ? rows + 1 : rows);
-    if (!adding)
-        QCOMPARE(fixture.row(1, {"place", "testresult"}), (QStringList{"Rouen", result}));
+    QCOMPARE(fixture.count("tests", asked.test), 1 - before);
+    QCOMPARE(fixture.count("tests", "1"), rows + asked.rowsadded);
     QCOMPARE(fixture.dialogs.messages(), told);
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
 }
@@ -136,11 +170,12 @@ void TestTestsformUnwritten::testdeleted()
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     const QString stored = fixture.row(2, {"place"}).value(0);
-    typetest(fixture, "edit");
+    const TCommand asked = commandasked("edit", 3);
+    prepare(fixture, "edit", asked);
     {
         HeldTable holder(fixture.scratch, "tests", TableLock::write);
         QVERIFY(holder.held());
-        QVERIFY(refused(fixture, "btnediter"));
+        QVERIFY(refused(fixture, asked));
     }
     QVERIFY(QSqlQuery(fixture.scratch.admin()).exec("DELETE FROM tests WHERE Idtest = 1"));
     QVERIFY(fixture.click("btnenregistrer"));
@@ -150,7 +185,7 @@ void TestTestsformUnwritten::testdeleted()
     QCOMPARE(fixture.grid()->currentIndex().row(), 0);
     QCOMPARE(fixture.edit("dbeplace")->text(), stored);
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
-    QCOMPARE(fixture.count("tests", QString("testresult = '%1' OR place = 'Rouen'").arg(edited)), 0);
+    QCOMPARE(fixture.count("tests", asked.test), 0);
 }
 
 QTEST_MAIN(TestTestsformUnwritten)

@@ -4,7 +4,6 @@
 // another user locks the table.
 
 #include "colourmemo.h"
-#include "tablereadings.h"
 #include "formtyping.h"
 #include "headerroom.h"
 #include "msgcatalog.h"
@@ -14,6 +13,7 @@
 #include "navigatorbuttons.h"
 #include "referenceformfixture.h"
 #include "scripteddialogs.h"
+#include "tablereadings.h"
 #include "widgetcolours.h"
 
 #include <QGroupBox>

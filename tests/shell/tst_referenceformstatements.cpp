@@ -4,13 +4,13 @@
 // navigator by the rights; the engine report; the close rule; the failures told.
 
 #include "colourmemo.h"
-#include "tablereadings.h"
 #include "msgcatalog.h"
 #include "otherusersession.h"
 #include "panelstatusbar.h"
 #include "programtables.h"
 #include "referenceformfixture.h"
 #include "scripteddialogs.h"
+#include "tablereadings.h"
 #include "watchdog.h"
 #include "widgetcolours.h"
 

@@ -5,7 +5,6 @@
 
 #include "colourmemo.h"
 #include "dataaccessrights.h"
-#include "tablereadings.h"
 #include "grantedaccount.h"
 #include "maintestrecords.h"
 #include "msgcatalog.h"
@@ -13,6 +12,7 @@
 #include "otherusersession.h"
 #include "panelstatusbar.h"
 #include "programtables.h"
+#include "tablereadings.h"
 #include "testsformfixture.h"
 #include "watchdog.h"
 #include "widgetcolours.h"

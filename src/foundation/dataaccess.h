@@ -239,6 +239,13 @@ private:
     mv::DbQuery *query(int index) const;
     mv::DbQuery *modeconnectquery();
     mv::DbConnection *openconnection();
+    // The connection the query is bound to; none when it is bound to neither.
+    mv::DbConnection *connectionof(const mv::DbQuery *query);
+    // A reading, or a statement the server refused, leaves no transaction open on the
+    // query's connection while nothing of ours is written in it: the next reading sees
+    // what other users committed, and their table locks are granted at once.
+    void endreading(const mv::DbQuery *query);
+    void serverundid(mv::DbConnection *connection, const mv::DbError &error);
     bool connectmode(mv::DbConnection &connection);
     bool connectwithprompt(mv::DbConnection &connection);
     void disconnectconnection(mv::DbConnection &connection);

@@ -131,6 +131,28 @@ mv::DbConnection *TDataModule1::modeconnection()
     return nullptr;
 }
 
+mv::DbConnection *TDataModule1::connectionof(const mv::DbQuery *query)
+{
+    for (mv::DbConnection *connection : {&Z56Connection, &Z57Connection})
+        if (connection->name() == query->connection())
+            return connection;
+    return nullptr;
+}
+
+void TDataModule1::endreading(const mv::DbQuery *query)
+{
+    if (mv::DbConnection *connection = connectionof(query))
+        connection->endreading();
+}
+
+// A deadlock rolls the whole transaction back; a row waited for too long, only the
+// statement.
+void TDataModule1::serverundid(mv::DbConnection *connection, const mv::DbError &error)
+{
+    if (connection && error.servercode() == deadlock)
+        connection->noteundone();
+}
+
 mv::DbConnection *TDataModule1::openconnection()
 {
     if (Z57Connection.connected())
@@ -154,6 +176,7 @@ bool TDataModule1::endtransaction(bool commit)
         commit ? connection->commit() : connection->rollback();
         return true;
     } catch (const mv::DbError &error) {
+        serverundid(connection, error);
         reporttransactionerror(commit, error);
         return false;
     }

@@ -5,10 +5,14 @@
 
 #include "mainsettings.h"
 
+#include <QScopeGuard>
+
 // After a commit the rows shown are the table's: a reading refused for a lock wait
-// leaves them, where any other failure leaves the query closed.
+// leaves them, where any other failure leaves the query closed. Either way the reading
+// ends the transaction it opened when nothing of ours is written in it.
 void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
 {
+    const auto ended = qScopeGuard([this, on] { endreading(on); });
     if (!keeprows || !on->active()) {
         on->close();
         on->setsql(sql);
@@ -27,22 +31,28 @@ void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
 // The statement runs beside the query. When it fails, nothing was written and the
 // query keeps the rows it read; what was typed into them is dropped, as closing would
 // drop it. When it runs, the query is left closed with it: the window reopens the
-// query with its select-all statement. The error is kept for the window to tell.
+// query with its select-all statement, and what it wrote waits in the transaction for
+// record or cancel. The error is kept for the window to tell.
 bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
 {
     execerror = 0;
+    mv::DbConnection *connection = connectionof(on);
     try {
         mv::DbQuery statement(on->objectName());
         statement.setconnection(on->connection());
         statement.setsql(sql);
         statement.execute();
+        if (connection)
+            connection->notewrite();
         on->setsql(sql);
         return true;
     } catch (const mv::DbError &error) {
         execerror = error.servercode();
+        serverundid(connection, error);
     } catch (const std::exception &) {
     }
     on->cancelupdates();
+    endreading(on);
     return false;
 }
 
@@ -149,9 +159,13 @@ int TDataModule1::priortestid() { return priorid(ZQuerytests); }
 bool TDataModule1::post(mv::DbQuery *on)
 {
     saveerror = {};
+    mv::DbConnection *connection = connectionof(on);
     try {
+        if (connection && on->haspendingupdates())
+            connection->notewrite();
         on->applyupdates();
     } catch (const mv::DbError &error) {
+        serverundid(connection, error);
         reporttransactionerror(true, error);
         return false;
     }

@@ -23,6 +23,7 @@ QSqlDatabase DbConnection::database() const { return QSqlDatabase::database(conn
 // A session that refuses its settings is closed again: connected() never holds one.
 void DbConnection::connect()
 {
+    writing = false;
     QSqlDatabase db = database();
     if (!db.open())
         throw DbError::fromsql(db.lastError());
@@ -37,7 +38,11 @@ void DbConnection::connect()
     }
 }
 
-void DbConnection::disconnect() { database().close(); }
+void DbConnection::disconnect()
+{
+    writing = false;
+    database().close();
+}
 
 bool DbConnection::connected() const { return database().isOpen(); }
 
@@ -54,6 +59,7 @@ void DbConnection::setautocommit(bool on)
     if (on == autocommitting)
         return;
     autocommitting = on;
+    writing = false;
     if (connected())
         applyautocommit();
 }
@@ -75,6 +81,7 @@ void DbConnection::commit()
     QSqlDatabase db = database();
     if (!db.commit())
         throw DbError::fromsql(db.lastError());
+    writing = false;
 }
 
 void DbConnection::rollback()
@@ -82,6 +89,19 @@ void DbConnection::rollback()
     QSqlDatabase db = database();
     if (!db.rollback())
         throw DbError::fromsql(db.lastError());
+    writing = false;
+}
+
+void DbConnection::notewrite()
+{
+    if (!autocommitting)
+        writing = true;
+}
+
+void DbConnection::endreading()
+{
+    if (!autocommitting && !writing && connected())
+        database().rollback();
 }
 
 } // namespace mv

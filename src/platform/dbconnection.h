@@ -33,6 +33,16 @@ public:
     void commit();
     void rollback();
 
+    // A statement of ours wrote in the open transaction, which only a commit or a
+    // rollback ends; the server undid it itself (a deadlock).
+    void notewrite();
+    void noteundone() { writing = false; }
+    bool holdswrites() const { return writing; }
+    // Ends the open transaction when nothing of ours was written in it, so that the
+    // session keeps no snapshot and no table of a reading; a failure is left to the
+    // next statement.
+    void endreading();
+
 private:
     void applyautocommit();
 
@@ -40,6 +50,7 @@ private:
 
     QString connectionname;
     bool autocommitting = true;
+    bool writing = false;
     QStringList sessionstatements;
 };
 

@@ -83,9 +83,9 @@ HeldRow::HeldRow(const ScratchDatabase &scratch, const QString &table, const QSt
 }
 
 // The lock itself never waits long: a table the program still uses fails here.
-HeldTable::HeldTable(const ScratchDatabase &scratch, const QString &table, TableLock lock)
+HeldTable::HeldTable(const ScratchDatabase &scratch, const QString &table, TableLock lock, int waitseconds)
     : HeldSession(scratch,
-                  {QStringLiteral("SET SESSION lock_wait_timeout = 60"),
+                  {QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(waitseconds),
                    QStringLiteral("LOCK TABLES %1 %2").arg(table, lock == TableLock::read ? "READ" : "WRITE")},
                   QStringLiteral("UNLOCK TABLES"))
 {

@@ -64,7 +64,9 @@ enum class TableLock { read, write };
 
 class HeldTable : public HeldSession {
 public:
-    HeldTable(const ScratchDatabase &scratch, const QString &table, TableLock lock = TableLock::read);
+    // The lock waits at most that many seconds for the other sessions' hold on the table.
+    HeldTable(const ScratchDatabase &scratch, const QString &table, TableLock lock = TableLock::read,
+              int waitseconds = 60);
 };
 
 class WaitingAlter : public HeldSession {

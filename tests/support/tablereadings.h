@@ -14,6 +14,13 @@
 #include <QTableView>
 #include <QtTest>
 
+// Another user's LOCK TABLES ... WRITE, which waits three seconds at most: granted (and
+// given back) only when no transaction of the program's holds the table.
+bool lockgrantedatonce(const ScratchDatabase &scratch, const QString &table);
+
+// The rows of a test whose column "gesture" tells what the user did last, for each mode.
+void addgesturerows(const QStringList &gestures);
+
 // The rows of a test that ends with another user changing a record ("read") or
 // dropping the table ("dropped"), in the column "then", for each mode.
 void addreadordroppedrows();

@@ -59,6 +59,11 @@ enum class TFailurefate { pending, undone, lost };
 // What a reading of a window's table came to: the rows read, the rows kept as they were
 // because another user locks the table, or none (the query closed).
 enum class TReadingfate { read, locked, failed };
+// What a reading after record or at Refresh lets become of a command's typing that was
+// not written (mode 1 insert, 2 edit, 3 delete; typed: it changed a field): shown again
+// by showagain, which answers false when the command's record is gone, and the line
+// that tells it; nothing is put back of an insert or edit that changed nothing.
+QString putbackline(int mode, bool typed, TReadingfate fate, const std::function<bool()> &showagain);
 // The server's errors for a row or a table another session holds, and for a deadlock.
 inline constexpr int lockwaittimeout = 1205;
 inline constexpr int deadlock = 1213;
@@ -115,8 +120,9 @@ public:
     // After an exec routine gave false: message 235 with the server's error, and in
     // words what a lost connection, a row another user holds or a deadlock means.
     // changesheld: the window's changes since the last record wait in a transaction,
-    // which a lost connection undoes.
-    TFailurefate statementfailure(bool changesheld);
+    // which a lost connection undoes; deleting: the statement refused was a delete,
+    // which kept no typing.
+    TFailurefate statementfailure(bool changesheld, bool deleting = false);
     // After a post or cancel routine gave false, its error told: in words what a lost
     // connection or a deadlock means.
     TFailurefate savefailure();

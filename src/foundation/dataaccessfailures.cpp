@@ -18,7 +18,7 @@ bool TDataModule1::connectionanswers()
 
 // The connection is asked first: a statement on a session that is gone fails with the
 // client's error, or with none once the connection was closed.
-TFailurefate TDataModule1::statementfailure(bool changesheld)
+TFailurefate TDataModule1::statementfailure(bool changesheld, bool deleting)
 {
     const TFailurefate fate = !connectionanswers()     ? TFailurefate::lost
                               : execerror == deadlock ? TFailurefate::undone
@@ -27,7 +27,7 @@ TFailurefate TDataModule1::statementfailure(bool changesheld)
     if (fate == TFailurefate::lost)
         text += '\n' + msgtext(changesheld ? 1369 : 1371);
     else if (execerror == lockwaittimeout)
-        text += '\n' + msgtext(1372);
+        text += '\n' + msgtext(deleting ? 1380 : 1372);
     else if (fate == TFailurefate::undone)
         text += '\n' + msgtext(1373);
     mv::showmessage(text, mv::MessageKind::Error);
@@ -70,4 +70,16 @@ TReadingfate TDataModule1::readkeepingrows(const std::function<void()> &reading,
     if (!told.isEmpty())
         mv::showmessage(told.join('\n'), fate == TReadingfate::failed ? mv::MessageKind::Error : mv::MessageKind::Warning);
     return fate;
+}
+
+QString putbackline(int mode, bool typed, TReadingfate fate, const std::function<bool()> &showagain)
+{
+    const bool deletion = mode == 3;
+    if (mode < 1 || mode > 3 || (!deletion && !typed))
+        return {};
+    if (fate == TReadingfate::failed)
+        return deletion ? QString() : msgtext(1379);
+    if (!showagain())
+        return deletion ? QString() : msgtext(1378);
+    return msgtext(deletion ? 1377 : mode == 1 ? 1376 : 1375);
 }

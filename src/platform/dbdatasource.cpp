@@ -32,6 +32,8 @@ void DbDataSource::follow(DbQuery *query)
     connect(query, &DbQuery::afterreset, this, &DbDataSource::endResetModel);
     connect(query, &DbQuery::beforeappend, this, [this](int row) { beginInsertRows({}, row, row); });
     connect(query, &DbQuery::afterappend, this, &DbDataSource::endInsertRows);
+    connect(query, &DbQuery::beforeremove, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(query, &DbQuery::afterremove, this, &DbDataSource::endRemoveRows);
     connect(query, &DbQuery::valuechanged, this, [this](int row, int column) {
         emit dataChanged(index(row, column), index(row, column));
     });
@@ -83,6 +85,11 @@ QVariant DbDataSource::data(const QModelIndex &index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     return shown(dataset->value(index.row(), index.column()));
+}
+
+QVariant DbDataSource::original(int row, int column) const
+{
+    return shown(dataset->originalvalue(row, column));
 }
 
 bool DbDataSource::setData(const QModelIndex &index, const QVariant &value, int role)

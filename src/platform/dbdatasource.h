@@ -24,6 +24,8 @@ public:
     int currentrow() const;
     // Moves the query's cursor (a grid's click).
     void setcurrentrow(int row);
+    // The value of the row as it was read, shown as data() shows values.
+    QVariant original(int row, int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

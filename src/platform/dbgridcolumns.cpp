@@ -14,6 +14,9 @@ DbGridColumns::DbGridColumns(DbDataSource *source, const QList<GridColumn> &colu
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex &, int first, int last) { beginInsertRows({}, first, last); });
     connect(source, &QAbstractItemModel::rowsInserted, this, &DbGridColumns::endInsertRows);
+    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { beginRemoveRows({}, first, last); });
+    connect(source, &QAbstractItemModel::rowsRemoved, this, &DbGridColumns::endRemoveRows);
     connect(source, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topleft, const QModelIndex &bottomright) {
                 emit dataChanged(index(topleft.row(), 0), index(bottomright.row(), columnCount() - 1));

@@ -166,8 +166,20 @@ void DbQuery::setcurrent(int row)
 {
     if (row == current)
         return;
-    current = row;
+    current = leaveemptyappended(row);
     emit currentrowchanged(current);
+}
+
+int DbQuery::leaveemptyappended(int row)
+{
+    if (current < 0 || current >= rows.size() || !rows[current].inserted || rows[current].pending())
+        return row;
+    const int left = current;
+    emit beforeremove(left);
+    rows.removeAt(left);
+    current = -1;
+    emit afterremove();
+    return row > left ? row - 1 : row;
 }
 
 void DbQuery::first()
@@ -218,6 +230,15 @@ QVariant DbQuery::value(int row, int column) const
     requirerow(row);
     return rows[row].values[column];
 }
+
+QVariant DbQuery::originalvalue(int row, int column) const
+{
+    requirecolumn(column);
+    requirerow(row);
+    return rows[row].original[column];
+}
+
+bool DbQuery::isappended(int row) const { return row >= 0 && row < rows.size() && rows[row].inserted; }
 
 QVariant DbQuery::field(int column) const
 {

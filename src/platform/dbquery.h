@@ -69,6 +69,9 @@ public:
     QVariant field(int column) const;
     QVariant fieldbyname(const QString &name) const;
     QVariant value(int row, int column) const;
+    // The value as the row was read; null in an appended row.
+    QVariant originalvalue(int row, int column) const;
+    bool isappended(int row) const;
 
     // Pending changes. An appended row nothing was typed into is not written.
     void setvalue(int row, int column, const QVariant &value);
@@ -82,6 +85,8 @@ signals:
     void afterreset();
     void beforeappend(int row);
     void afterappend();
+    void beforeremove(int row);
+    void afterremove();
     void valuechanged(int row, int column);
     void currentrowchanged(int row);
 
@@ -105,6 +110,9 @@ private:
     void requirecolumn(int column) const;
     void requirerow(int row) const;
     void setcurrent(int row);
+    // The current row, when it is an appended one that holds nothing, removed before the
+    // cursor moves to the row (its index then as it is without it).
+    int leaveemptyappended(int row);
     void insertrow(int index);
     void updaterow(const Row &row);
     QList<int> changedcolumns(const Row &row) const;

@@ -204,8 +204,19 @@ void TReferenceform::DBNavigatorClick(mv::NavigatorButton button)
     }
 }
 
-// A table another user locks keeps the rows, the cursor and the commands.
-void TReferenceform::refresh() { withoutrowsifunread(DataModule1->readkeepingrows([this] { reopen(); })); }
+// A table another user locks keeps the rows, the cursor and the commands; rows read
+// anew take the command away until its typing is put back.
+void TReferenceform::refresh()
+{
+    const TTyping kept = typingatrefresh();
+    const auto reading = [&] {
+        reopen();
+        if (kept.mode != 0)
+            leavecommand();
+    };
+    withoutrowsifunread(
+        DataModule1->readkeepingrows(reading, [&](TReadingfate fate) { return putback(kept, fate); }));
+}
 
 // Without rows no command is left but close, whatever the edit mode was.
 void TReferenceform::withoutrowsifunread(TReadingfate fate)
@@ -228,9 +239,15 @@ void TReferenceform::markedited()
 // cancel are disabled again while pending keeps its value.
 void TReferenceform::afteredit() { commandsinit(*traits.editmode); }
 
-// Esc closes the window: it is no edit gesture.
+// Esc closes the window: it is no edit gesture. Tab and the arrows move in the grid.
 bool TReferenceform::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && watched == grid) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
+            || key == Qt::Key_Down)
+            mv::guarded([this] { gridmoved(); });
+    }
     if (event->type() == QEvent::KeyPress && keydownwatched.contains(watched)
         && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
         mv::guarded([this] { dbediting(); });

@@ -118,11 +118,31 @@ private:
     // what a lost connection, a held row or a deadlock left of the changes); the
     // cursor is placed by what is left of them, and the edits show again what was
     // typed, which was not written.
-    bool runstatement(const std::function<bool()> &statement, const std::function<void(TFailurefate)> &placecursor);
+    bool runstatement(const std::function<bool()> &statement, const std::function<void(TFailurefate)> &placecursor,
+                      bool deleting = false);
     // The table read again; a failure is told once and leaves only close offered.
     void readagain(const std::function<void()> &reading);
     // The navigator's Refresh.
     void refresh();
+    // What a refused statement left unwritten in the edits, or what was typed and not
+    // sent, kept across Refresh (referenceformtyping.cpp).
+    struct TTyping {
+        int mode = 0;  // of the command: 1 insert, 2 edit, 3 delete; 0 nothing to keep
+        int recordid = -1;
+        mv::DataLink::Typed typing;  // the fields typed, shown over the record as read
+        bool refused = false;        // left by a refused statement, not only typed
+    };
+    TTyping typingatrefresh() const;
+    // After the reading of Refresh: the typing shown again on its record, or as a new
+    // record, with its command offered; the line that tells it, or why it cannot be.
+    QString putback(const TTyping &kept, TReadingfate fate);
+    // The rows read anew are no longer those the command was offered on: it is taken
+    // away as a move does; record and cancel stay offered while changes are pending.
+    void leavecommand();
+    void offerpending();
+    // A click or a key that moves in the grid takes the command away: the edits show
+    // another record than the one it was offered on.
+    void gridmoved();
     // A reading that failed left no rows: only close is offered.
     void withoutrowsifunread(TReadingfate fate);
     // The button of the command that ran disabled.

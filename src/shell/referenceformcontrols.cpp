@@ -177,6 +177,8 @@ void TReferenceform::bindcontrols()
         if (field.field)
             link->addfield(control(field.edit), QLatin1String(field.field));
     link->addfield(idedit, QLatin1String(traits.idfield));
+    connect(grid, &QTableView::clicked, this, [this] { mv::guarded([this] { gridmoved(); }); });
+    grid->installEventFilter(this);
     connect(idedit, &QLineEdit::textChanged, this, [this] { mv::guarded([this] { dbeidChange(); }); });
 
     const std::pair<const char *, void (TReferenceform::*)()> handlers[] = {

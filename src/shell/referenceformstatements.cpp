@@ -33,10 +33,10 @@ SqlStatement TReferenceform::updatestatement(int recordid) const
 // they were read; the cursor is placed on the command's record, and the edits show
 // again what was typed, which was not written.
 bool TReferenceform::runstatement(const std::function<bool()> &statement,
-                                  const std::function<void(TFailurefate)> &placecursor)
+                                  const std::function<void(TFailurefate)> &placecursor, bool deleting)
 {
     const bool done = link->keeptyping(statement, [&] {
-        const TFailurefate fate = DataModule1->statementfailure(pending && *traits.transactional);
+        const TFailurefate fate = DataModule1->statementfailure(pending && *traits.transactional, deleting);
         if (fate == TFailurefate::undone) {
             state = 1;
             readagain([this] { commands(6); });
@@ -151,7 +151,7 @@ void TReferenceform::btnsupprimerClick()
         const auto backtorecord = [this, recordid](TFailurefate) {
             (DataModule1->*traits.routines.locate)(recordid, 0);
         };
-        if (!runstatement(statement, backtorecord))
+        if (!runstatement(statement, backtorecord, true))
             return;
         commands(5);
         commandsafterbtn(3);
@@ -184,7 +184,8 @@ void TReferenceform::endrecordorcancel(bool done)
     }
     state = 2;
     const TFailurefate fate = DataModule1->savefailure();
-    commands(failurecommands(fate));
     if (fate == TFailurefate::pending)
-        setbuttonsenabled({QStringLiteral("btnfermer")}, true);
+        offerpending();
+    else
+        commands(failurecommands(fate));
 }

@@ -190,7 +190,8 @@ private:
     // and what a lost connection, a held row or a deadlock left of the statements
     // before) and offers what is left to do; the cursor is placed, and the edits show
     // again what was typed, which was not written.
-    bool runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor = {});
+    bool runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor = {},
+                      bool deleting = false);
     // The pending statements went with the connection (told): none is pending now.
     bool pendinglost();
     // The row's values as the edit and insert statements take them.
@@ -200,17 +201,23 @@ private:
     void refreshtests();
     void endrecordorcancel(bool done);
 
-    // What a refused statement left unwritten in the edits (testsformunwritten.cpp).
+    // What a refused statement left unwritten in the edits, or at Refresh what was typed
+    // and not sent (testsformunwritten.cpp).
     struct TUnwritten {
-        int mode = 0;  // of the refused command: 1 insert, 2 edit, 3 delete
+        int mode = 0;  // of the command: 1 insert, 2 edit, 3 delete; 0 nothing to keep
         int testid = -1;
-        mv::DataLink::Typed typing;  // empty: nothing left unwritten
+        mv::DataLink::Typed typing;  // the fields typed, shown over the test as read
         TTestResult result{0};
+        bool refused = false;  // left by a refused statement, not only typed
     };
     TUnwritten unwritten() const;
-    // After the reading of record: the typing shown again on its test, or as the new
-    // test, with its command offered; the line that tells it, or why it cannot be.
+    TUnwritten typingatrefresh() const;
+    TUnwritten tokeep(const std::optional<mv::DataLink::Typed> &typing, bool refused) const;
+    // After the reading of record or Refresh: the typing shown again on its test, or as
+    // the new test, with its command offered; the line that tells it, or why it cannot be.
     QString putback(const TUnwritten &kept, TReadingfate fate);
+    void offercommand(int mode);
+    void leavecommand();
     void setbuttonsenabled(std::initializer_list<QPushButton *> buttons, bool enabled);
     // The combo's items whose carrier has the id selected in turn.
     template <class Carrier> bool selectitems(QComboBox &combo, int id, const std::function<void()> &after = {});

@@ -284,11 +284,12 @@ TTestRecord Ttestform::testrecord() const
 // the failure left decides what the window offers: a deadlock undid the statements (as
 // after a record, the tests read again), a lost connection took them (only close), else
 // record and cancel are offered with the command. The rows stay as they were read.
-bool Ttestform::runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor)
+bool Ttestform::runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor,
+                             bool deleting)
 {
     const TTestResult result = currenttestresult ? *currenttestresult : TTestResult(0);
     const bool done = link->keeptyping(statement, [&] {
-        const TFailurefate fate = DataModule1->statementfailure(pending && testsform::transactional);
+        const TFailurefate fate = DataModule1->statementfailure(pending && testsform::transactional, deleting);
         if (fate == TFailurefate::undone) {
             setstate(1);
             mv::guarded([this] { commands(6); });
@@ -363,7 +364,7 @@ void Ttestform::btnsupprimerClick()
         priorid = DataModule1->priortestid();
         return DataModule1->execdeletetest(sql);
     };
-    if (!runstatement(statement, [testid] { DataModule1->locatetest(testid, 0); }))
+    if (!runstatement(statement, [testid] { DataModule1->locatetest(testid, 0); }, true))
         return;
     commands(5);
     commandsafterbtn(3);
@@ -384,11 +385,19 @@ void Ttestform::btnenregistrerClick()
                                  [this, &kept](TReadingfate fate) { return putback(kept, fate); });
 }
 
-// A table another user locks keeps the rows, the cursor and the commands; without
-// rows no command is left but close.
+// A table another user locks keeps the rows, the cursor and the commands; rows read
+// anew take the command away until its typing is put back; without rows no command is
+// left but close.
 void Ttestform::refreshtests()
 {
-    if (DataModule1->readkeepingrows([this] { reopentests(); }) == TReadingfate::failed)
+    const TUnwritten kept = typingatrefresh();
+    const auto reading = [&] {
+        reopentests();
+        if (kept.mode != 0)
+            leavecommand();
+    };
+    if (DataModule1->readkeepingrows(reading, [&](TReadingfate fate) { return putback(kept, fate); })
+        == TReadingfate::failed)
         commands(0);
 }
 

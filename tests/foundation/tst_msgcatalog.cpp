@@ -398,7 +398,7 @@ const GivenTranslation giventranslations[] = {
 const std::pair<int, int> definedranges[] = {
     {1, 119},    {130, 135},  {141, 156},  {159, 246},   {248, 275},
     {300, 302},  {304, 317},  {330, 332},  {334, 347},   {360, 362},
-    {364, 368},  {370, 378},  {1158, 1161}, {1310, 1379}, {1390, 1400},
+    {364, 368},  {370, 378},  {1158, 1161}, {1310, 1380}, {1390, 1400},
 };
 
 const QStringList languages{"fr", "en", "de"};
@@ -504,7 +504,7 @@ private slots:
         for (int number : {2000, 32767, -32768})
             QVERIFY(!isdefined(language, number));
         QCOMPARE(defined, expectednumbers());
-        QCOMPARE(defined.size(), 393);
+        QCOMPARE(defined.size(), 394);
     }
 
     void onlyentry275isempty_data() { definednumbers_data(); }

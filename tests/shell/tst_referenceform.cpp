@@ -422,8 +422,9 @@ void TestReferenceForm::unreadabletable()
 // Record committed while another user waits to lock the owners, then the second owner
 // edited again. Refresh while the lock is held waits once, and keeps the rows, the
 // cursor, the typing and Edit record, told in one box. Once the lock is given back
-// Refresh reads the owners; owners that were dropped are told once, and the emptied
-// grid offers only close, also after an arrow key.
+// Refresh reads the owners and puts the typing back on its owner, with Edit record;
+// owners that were dropped are told once, with the typing that cannot come back, and
+// the emptied grid offers only close, also after an arrow key.
 void TestReferenceForm::refreshwhilelocked()
 {
     QFETCH(QString, then);
@@ -460,13 +461,18 @@ void TestReferenceForm::refreshwhilelocked()
     QVERIFY(QSqlQuery(fixture.scratch.admin()).exec(change));
     fixture.press(NavigatorButton::Refresh);
     if (then == "read") {
+        // The typing, not sent yet, goes back on its owner over the rows read anew.
+        told << msgtext(1375);
         QCOMPARE(fixture.dialogs.messages(), told);
         const mv::DbQuery &owners = *fixture.module->ZQueryowners;
         QCOMPARE(owners.recordcount(), rows);
         QCOMPARE(owners.value(2, owners.fieldindex("town")).toString(), QString("Brest"));
+        QCOMPARE(window.currentid(), 2);
+        QCOMPARE(fixture.edit("dbetown")->text(), QString("Typed"));
+        QCOMPARE(fixture.enabledbuttons(), editing);
         return;
     }
-    checkdroppedreading(fixture, told);
+    checkdroppedreading(fixture, told, msgtext(1379));
 }
 
 QTEST_MAIN(TestReferenceForm)

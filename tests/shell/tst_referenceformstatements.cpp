@@ -617,7 +617,7 @@ void TestReferenceFormStatements::lockedtable_data()
 
 // Another user locks the table for writing, or an ALTER TABLE waits behind a third
 // session's transaction on it: the command answers after one wait (1205 and message
-// 1372), and no second reading of the table waits and fails after it. The grid keeps
+// 1372, 1380 for Delete), and no second reading of the table waits and fails after it. The grid keeps
 // its rows and the cursor its record, the typing stays and the command stays offered;
 // nothing is written. Once the lock is given back, one click on the command and record
 // write what was asked.
@@ -663,7 +663,7 @@ void TestReferenceFormStatements::lockedtable()
     if (command == "delete")
         fixture.dialogs.answer(DialogButton::Yes);
     QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
-    const QString told = msgtext(235) + "1205\n" + msgtext(1372);
+    const QString told = msgtext(235) + "1205\n" + msgtext(command == "delete" ? 1380 : 1372);
     QCOMPARE(fixture.dialogs.messages(), QStringList{told});
     QCOMPARE(fixture.grid()->model()->rowCount(), rows);
     QCOMPARE(fixture.enabledbuttons(), offered);

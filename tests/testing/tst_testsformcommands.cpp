@@ -597,7 +597,7 @@ void TestTestsformCommands::lockedtable_data()
 
 // Another user locks the tests for writing, or an ALTER TABLE waits behind a third
 // session's transaction on them: the command answers after one wait (1205 and message
-// 1372), and no second reading waits and fails after it. The grid keeps its rows and
+// 1372, 1380 for Delete), and no second reading waits and fails after it. The grid keeps its rows and
 // the cursor its test, the typing stays, and the command is offered with record and
 // cancel; nothing is written. Record pressed while the lock is held commits, and its
 // reading, refused after one wait, keeps all that, with the command and close offered,
@@ -654,7 +654,7 @@ void TestTestsformCommands::lockedtable()
     if (command == "delete")
         fixture.dialogs.answer(DialogButton::Yes);
     QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
-    const QString told = msgtext(235) + "1205\n" + msgtext(1372);
+    const QString told = msgtext(235) + "1205\n" + msgtext(command == "delete" ? 1380 : 1372);
     QCOMPARE(fixture.dialogs.messages(), QStringList{told});
     keptasshown();
     if (QTest::currentTestFailed())

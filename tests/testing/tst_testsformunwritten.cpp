@@ -85,7 +85,8 @@ bool carryout(TestsFormFixture &fixture, const TCommand &asked)
 bool refused(TestsFormFixture &fixture, const TCommand &asked)
 {
     const bool waited = waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return carryout(fixture, asked); });
-    return waited && fixture.dialogs.messages() == QStringList{msgtext(235) + "1205\n" + msgtext(1372)};
+    const int line = QLatin1String(asked.button) == QLatin1String("btnsupprimer") ? 1380 : 1372;
+    return waited && fixture.dialogs.messages() == QStringList{msgtext(235) + "1205\n" + msgtext(line)};
 }
 
 } // namespace

@@ -88,22 +88,20 @@ void DataLink::showdisplayed(int row)
     }
 }
 
+// The edits show all they showed; what is kept as unwritten is only what was typed.
 bool DataLink::keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure)
 {
-    const Typed before = typed();
+    const Typed shown = showing();
+    const Typed typed = typing();
     if (statement())
         return true;
     afterfailure();
-    showtyped(before);
+    showvalues(shown);
+    kept = typed;
     return false;
 }
 
-DataLink::Typed DataLink::unwritten() const
-{
-    return mapper->submitPolicy() == QDataWidgetMapper::ManualSubmit ? typed() : Typed();
-}
-
-DataLink::Typed DataLink::typed() const
+DataLink::Typed DataLink::showing() const
 {
     Typed values;
     for (const Field &field : std::as_const(fieldlist))
@@ -112,7 +110,29 @@ DataLink::Typed DataLink::typed() const
     return values;
 }
 
+DataLink::Typed DataLink::typing() const
+{
+    Typed values;
+    const int row = datasource ? datasource->currentrow() : -1;
+    const bool appended = row < 0 || datasource->query()->isappended(row);
+    for (const Field &field : std::as_const(fieldlist)) {
+        if (!field.edit)
+            continue;
+        const QVariant shown = field.edit->metaObject()->userProperty().read(field.edit);
+        const int column = appended ? -1 : datasource->fieldcolumn(field.name);
+        if (column < 0 || shown.toString() != datasource->original(row, column).toString())
+            values.append({field.edit, shown});
+    }
+    return values;
+}
+
 void DataLink::showtyped(const Typed &values)
+{
+    showvalues(values);
+    kept = values;
+}
+
+void DataLink::showvalues(const Typed &values)
 {
     mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     for (const auto &[edit, value] : values)
@@ -120,7 +140,42 @@ void DataLink::showtyped(const Typed &values)
             edit->metaObject()->userProperty().write(edit, value);
 }
 
-void DataLink::release() { mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit); }
+bool DataLink::showagain(const QString &keyfield, const QVariant &key, const std::optional<Typed> &typing)
+{
+    DbQuery *query = datasource ? datasource->query() : nullptr;
+    if (!query || !query->active())
+        return false;
+    if (key.isNull()) {
+        if (!query->isappended(query->currentrow()))
+            query->append();
+    } else if (const int row = rowholding(keyfield, key); row >= 0) {
+        query->moveto(row);
+    } else {
+        query->first();
+        return false;
+    }
+    if (typing)
+        showtyped(*typing);
+    else
+        showcurrent();
+    return true;
+}
+
+int DataLink::rowholding(const QString &keyfield, const QVariant &key) const
+{
+    const int column = datasource->fieldcolumn(keyfield);
+    const DbQuery *query = datasource->query();
+    for (int row = 0; column >= 0 && row < query->recordcount(); ++row)
+        if (query->value(row, column).toString() == key.toString())
+            return row;
+    return -1;
+}
+
+void DataLink::release()
+{
+    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
+    kept.reset();
+}
 
 void DataLink::clear(QWidget *edit)
 {

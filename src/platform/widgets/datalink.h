@@ -18,6 +18,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 class QDataWidgetMapper;
 
@@ -41,24 +42,36 @@ public:
 
     // Runs a statement that closes the query, and the edits with it. When it gives
     // false, afterfailure runs (the rows opened again, ...), then the edits show again
-    // what they showed before, in place of the row's, until the cursor moves or the
-    // rows are opened anew; meanwhile nothing they show becomes a pending change of
-    // the query.
+    // what was typed into them, over the current row, until the cursor moves or the rows
+    // are opened anew; meanwhile nothing they show becomes a pending change of the query.
     bool keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure);
     using Typed = QList<std::pair<QPointer<QWidget>, QVariant>>;
-    // What the edits show in place of the row's since a failed statement, which was
-    // not written; empty while they show the row.
-    Typed unwritten() const;
-    // The edits show those values in place of the current row's, as after a failed
-    // statement.
+    // What the edits show in place of the current row as it was read: the fields that
+    // differ from it, every field of an appended row.
+    Typed typing() const;
+    // What the edits show over the row since a failed statement, which was not written
+    // (maybe nothing); none while they show the row.
+    std::optional<Typed> unwritten() const { return kept; }
+    // The edits show those values over the current row, as after a failed statement.
     void showtyped(const Typed &values);
+    // The edits show the current row again, giving up what a failed statement left.
+    void showcurrent() { showrow(datasource ? datasource->currentrow() : -1); }
+    // Once the rows were read again: the row whose key field holds the key made current,
+    // or for a null key a new row appended (an appended row already current kept), and
+    // the typing shown over it (none: the row as read); false, the cursor on the first
+    // row, when no row holds the key.
+    bool showagain(const QString &keyfield, const QVariant &key, const std::optional<Typed> &typing);
 
 private:
     void bindgrid(QTableView *grid, QAbstractItemModel *model);
     void showrow(int row);
     void mapfields();
     void showdisplayed(int row);
-    Typed typed() const;
+    int rowholding(const QString &keyfield, const QVariant &key) const;
+    // Every edit's value as it shows it.
+    Typed showing() const;
+    // The edits show the values and submit nothing.
+    void showvalues(const Typed &values);
     // The edits submit their changes to the query again.
     void release();
     static void clear(QWidget *edit);
@@ -73,6 +86,7 @@ private:
     QList<QPointer<QTableView>> grids;
     QList<Field> fieldlist;
     QList<Field> displayedlist;
+    std::optional<Typed> kept;
 };
 
 } // namespace mv

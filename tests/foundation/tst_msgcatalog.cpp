@@ -507,6 +507,31 @@ private slots:
         QCOMPARE(defined.size(), 394);
     }
 
+    // The put back's boxes and Delete's refusal name the command to press, and record
+    // after it, by their buttons' captions.
+    void namesthecommand_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("caption");
+        const std::pair<int, int> boxes[] = {{1375, 33}, {1376, 32}, {1377, 31}, {1380, 31}};
+        for (const QString &language : languages)
+            for (const auto &[number, caption] : boxes)
+                QTest::addRow("%d %s", number, qPrintable(language)) << language << number << caption;
+    }
+    void namesthecommand()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, number);
+        QFETCH(int, caption);
+        const QString text = msgtext(number, language);
+        for (int button : {caption, 12})
+            QVERIFY2(text.contains(msgtext(button, language)), qPrintable(text + " / " + msgtext(button, language)));
+        for (int other : {31, 32, 33})
+            if (other != caption)
+                QVERIFY2(!text.contains(msgtext(other, language)), qPrintable(text + " / " + msgtext(other, language)));
+    }
+
     void onlyentry275isempty_data() { definednumbers_data(); }
     void onlyentry275isempty()
     {

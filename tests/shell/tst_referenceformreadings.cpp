@@ -1,8 +1,11 @@
 // The reference windows on the sandbox while they only show their rows: their readings
 // keep no transaction open, so another user's table lock is granted at once and Refresh
-// shows what other users committed.
+// shows what other users committed. Refresh puts back the typing of a refused command
+// on its record, or as a new one, with the command offered; a move in the grid takes
+// the command away.
 
 #include "dataaccessrights.h"
+#include "msgcatalog.h"
 #include "referenceformfixture.h"
 #include "tablereadings.h"
 
@@ -10,6 +13,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+using mv::DialogButton;
 using mv::NavigatorButton;
 
 class TestReferenceFormReadings : public QObject {
@@ -19,6 +23,10 @@ private slots:
     void idlewindowgrantslock();
     void refreshshowscommitted_data() { addgesturerows({"opening", "record"}); }
     void refreshshowscommitted();
+    void putbackatrefresh_data();
+    void putbackatrefresh();
+    void gridmovetakescommand_data() { addmoderows(); }
+    void gridmovetakescommand();
 };
 
 namespace {
@@ -44,6 +52,35 @@ void act(const ReferenceFormFixture &fixture, const QString &table, const QStrin
     QVERIFY(fixture.editrecord(1, edit, text));
     if (gesture != "pending")
         QVERIFY(fixture.click(gesture == "record" ? "btnenregistrer" : "btnannuler"));
+}
+
+// The owners' command of that name armed on the third owner, or on a new one, with
+// the checked fields typed; its button.
+QString armcommand(ReferenceFormFixture &fixture, const QString &name)
+{
+    if (name == "add") {
+        fixture.press(NavigatorButton::Insert);
+        fixture.typecheckedfields("Added");
+        return "btninsertion";
+    }
+    fixture.clickrow(2);
+    if (name == "delete") {
+        fixture.dialogs.answer(DialogButton::Ok);
+        fixture.press(NavigatorButton::Delete);
+        return "btnsupprimer";
+    }
+    fixture.press(NavigatorButton::Edit);
+    fixture.typecheckedfields("Typed");
+    fixture.mouseup("dbetown");
+    return "btnediter";
+}
+
+// The command's button clicked, Delete's question answered Yes.
+bool carryout(ReferenceFormFixture &fixture, const QString &button)
+{
+    if (button == "btnsupprimer")
+        fixture.dialogs.answer(DialogButton::Yes);
+    return fixture.click(qPrintable(button));
 }
 
 } // namespace
@@ -93,6 +130,81 @@ void TestReferenceFormReadings::refreshshowscommitted()
     QCOMPARE(fixture.dialogs.messages(), QStringList());
     QCOMPARE(window.currentid(), 1);
     QCOMPARE(fixture.edit("dbelastname")->text(), QString("Newname"));
+}
+
+void TestReferenceFormReadings::putbackatrefresh_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("told");  // the line of Refresh's box
+    for (int mode : modes) {
+        QTest::addRow("edit record %d", mode) << mode << "edit" << 1375;
+        QTest::addRow("add record %d", mode) << mode << "add" << 1376;
+        QTest::addRow("delete %d", mode) << mode << "delete" << 1377;
+    }
+}
+
+// A first change recorded, so that Refresh is offered. The command refused while another
+// user locks the owners, the lock given back: Refresh reads the owners and puts the
+// typing back on its owner, or as a new one, with the command offered and one box; the
+// command and record then carry it out once.
+void TestReferenceFormReadings::putbackatrefresh()
+{
+    QFETCH(QString, command);
+    QFETCH(int, told);
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open("owners");
+    act(fixture, "owners", "record");
+    QVERIFY(fixture.navigatorshows(NavigatorButton::Refresh));
+    const int rows = fixture.grid()->model()->rowCount();
+    const QStringList third = fixture.row("owners", 3, {"First_name"});
+    const QString button = armcommand(fixture, command);
+    {
+        HeldTable holder(fixture.scratch, "owners", TableLock::write);
+        QVERIFY(holder.held());
+        QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return carryout(fixture, button); }));
+    }
+    const int refusal = command == "delete" ? 1380 : 1372;
+    QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1205\n" + msgtext(refusal)});
+    fixture.press(NavigatorButton::Refresh);
+    QCOMPARE(fixture.dialogs.messages().size(), 2);
+    QCOMPARE(fixture.dialogs.messages()[1], msgtext(told));
+    QCOMPARE(window.currentid(), command == "add" ? -1 : 3);
+    QCOMPARE(fixture.grid()->model()->rowCount(), command == "add" ? rows + 1 : rows);
+    QCOMPARE(fixture.edit("dbefirstname")->text(), command == "delete" ? third.value(0) : QString(command == "add" ? "Added" : "Typed"));
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{button, "btnfermer"}));
+
+    QVERIFY(carryout(fixture, button));
+    QVERIFY(fixture.click("btnenregistrer"));
+    if (command == "delete")
+        QCOMPARE(fixture.count("owners", "idowner = 3"), 0);
+    else
+        QCOMPARE(fixture.count("owners", command == "add" ? "First_name = 'Added'" : "First_name = 'Typed' AND idowner = 3"), 1);
+    QCOMPARE(fixture.count("owners", "1"), command == "add" ? rows + 1 : command == "delete" ? rows - 1 : rows);
+}
+
+// Edit record refused on the third owner, then a click on the first: the edits show the
+// first owner, and Edit record is no longer offered over it; nothing is written.
+void TestReferenceFormReadings::gridmovetakescommand()
+{
+    REFERENCEFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    ReferenceFormFixture::grant(rightsglobal);
+    TReferenceform &window = fixture.open("owners");
+    const QString button = armcommand(fixture, "edit");
+    {
+        HeldTable holder(fixture.scratch, "owners", TableLock::write);
+        QVERIFY(holder.held());
+        QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return carryout(fixture, button); }));
+    }
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnediter", "btnfermer"}));
+    fixture.clickrow(0);
+    QCOMPARE(window.currentid(), 1);
+    QCOMPARE(fixture.edit("dbefirstname")->text(), QString("Ada"));
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    QCOMPARE(fixture.count("owners", "First_name = 'Typed'"), 0);
 }
 
 QTEST_MAIN(TestReferenceFormReadings)

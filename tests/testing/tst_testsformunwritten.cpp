@@ -7,7 +7,9 @@
 #include "dataaccessrights.h"
 #include "msgcatalog.h"
 #include "otherusersession.h"
+#include "refusedcommands.h"
 #include "testsformfixture.h"
+#include "testsformresult.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -24,72 +26,11 @@ private slots:
     void putbackafterrecord();
     void testdeleted_data() { addmoderows(); }
     void testdeleted();
+    void otheruserschange_data();
+    void otheruserschange();
+    void deleteafterrefusededit_data() { addmoderows(); }
+    void deleteafterrefusededit();
 };
-
-namespace {
-
-// What a command asks for, as the edits show it, and what it changes once carried out.
-struct TCommand {
-    const char *button;
-    int testid;       // -1: a new test
-    int gridrow;      // the cursor's; a new test's is a row after the others
-    QString place;
-    QString result;
-    int told;         // the line of record's box
-    QString test;     // true of the test it writes, or of the one Delete removes
-    int rowsadded;
-};
-
-// Edit record of the first test, Add record of a new one, Delete of the second; the
-// fixture's tests are 1 to 3, in that order.
-TCommand commandasked(const QString &name, int rows)
-{
-    if (name == "edit")
-        return {"btnediter", 1, 0, "Rouen", "p1|7:7", 1375, "place = 'Rouen' AND testresult = 'p1|7:7'", 0};
-    if (name == "add")
-        return {"btninsertion", -1, rows, fixtureplace, "p1|2:2", 1376, "testresult = 'p1|2:2'", 1};
-    return {"btnsupprimer", 2, 1, {}, {}, 1377, "Idtest = 2", -1};
-}
-
-// The command's test typed, or chosen and confirmed for Delete (the first question).
-void prepare(TestsFormFixture &fixture, const QString &name, const TCommand &asked)
-{
-    if (name == "add") {
-        fixture.press(NavigatorButton::Insert);
-        fixture.choose("cbmodelandidbody", 0);
-        fixture.choose("cbprotocol", 0);
-        fixture.type("dbetestresults", asked.result);
-        return;
-    }
-    fixture.clickrow(asked.gridrow);
-    if (name == "delete") {
-        fixture.dialogs.answer(DialogButton::Ok);
-        fixture.press(NavigatorButton::Delete);
-        return;
-    }
-    fixture.press(NavigatorButton::Edit);
-    fixture.type("dbeplace", asked.place);
-    fixture.type("dbetestresults", asked.result);
-}
-
-// The command's button clicked (Delete's own question answered Yes); false when it is
-// disabled.
-bool carryout(TestsFormFixture &fixture, const TCommand &asked)
-{
-    if (QLatin1String(asked.button) == QLatin1String("btnsupprimer"))
-        fixture.dialogs.answer(DialogButton::Yes);
-    return fixture.click(asked.button);
-}
-
-// The command pressed while another user locks the tests, refused after one wait.
-bool refused(TestsFormFixture &fixture, const TCommand &asked)
-{
-    const bool waited = waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return carryout(fixture, asked); });
-    const int line = QLatin1String(asked.button) == QLatin1String("btnsupprimer") ? 1380 : 1372;
-    return waited && fixture.dialogs.messages() == QStringList{msgtext(235) + "1205\n" + msgtext(line)};
-}
-
-} // namespace
 
 void TestTestsformUnwritten::putbackafterrecord_data()
 {
@@ -113,13 +54,8 @@ void TestTestsformUnwritten::putbackafterrecord()
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     const int rows = fixture.grid()->model()->rowCount();
-    TCommand asked = commandasked(command, rows);
-    if (command == "delete") {
-        const QStringList stored = fixture.row(asked.testid, {"place", "testresult"});
-        asked.place = stored.value(0);
-        asked.result = stored.value(1);
-    }
-    prepare(fixture, command, asked);
+    const TCommand asked = commandasked(fixture, command);
+    prepare(fixture, asked);
     auto holder = std::make_unique<HeldTable>(fixture.scratch, "tests",
                                               atrecord == "read" ? TableLock::read : TableLock::write);
     QVERIFY(holder->held());
@@ -170,23 +106,94 @@ void TestTestsformUnwritten::testdeleted()
     QVERIFY(fixture.prepare());
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
-    const QString stored = fixture.row(2, {"place"}).value(0);
-    const TCommand asked = commandasked("edit", 3);
-    prepare(fixture, "edit", asked);
-    {
-        HeldTable holder(fixture.scratch, "tests", TableLock::write);
-        QVERIFY(holder.held());
-        QVERIFY(refused(fixture, asked));
-    }
-    QVERIFY(QSqlQuery(fixture.scratch.admin()).exec("DELETE FROM tests WHERE Idtest = 1"));
+    const QString stored = fixture.row(1, {"place"}).value(0);
+    const TCommand asked = commandasked(fixture, "edit");
+    QVERIFY(refusedonce(fixture, asked));
+    QVERIFY(QSqlQuery(fixture.scratch.admin()).exec(QString("DELETE FROM tests WHERE Idtest = %1").arg(asked.testid)));
     QVERIFY(fixture.click("btnenregistrer"));
     QCOMPARE(fixture.dialogs.messages().size(), 2);
     QCOMPARE(fixture.dialogs.messages()[1], msgtext(1378));
-    QCOMPARE(window.getidtest(), 2);
+    QCOMPARE(window.getidtest(), 1);
     QCOMPARE(fixture.grid()->currentIndex().row(), 0);
     QCOMPARE(fixture.edit("dbeplace")->text(), stored);
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
     QCOMPARE(fixture.count("tests", asked.test), 0);
+}
+
+void TestTestsformUnwritten::otheruserschange_data()
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("change");    // the other user's, committed before record
+    QTest::addColumn<QString>("place");     // shown after record, and written by the retry
+    QTest::addColumn<QString>("temperature");
+    for (int mode : modes) {
+        QTest::addRow("a field not typed %d", mode) << mode << "temperature = '31'" << "Rouen" << "31";
+        QTest::addRow("the field typed %d", mode) << mode << "place = 'Brest'" << "Rouen" << "";
+    }
+}
+
+// Edit record refused, then another user commits a change to the same test. Record's
+// put back shows only what was typed, over the test as read again: the other user's
+// change to a field that was not typed is shown and written unchanged by the retry;
+// where both changed the same field, the typing is shown and written.
+void TestTestsformUnwritten::otheruserschange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, place);
+    QFETCH(QString, temperature);
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    fixture.open();
+    const TCommand asked = commandasked(fixture, "edit");
+    QVERIFY(refusedonce(fixture, asked));
+    QVERIFY(QSqlQuery(fixture.scratch.admin()).exec(QString("UPDATE tests SET %1 WHERE Idtest = %2").arg(change).arg(asked.testid)));
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.dialogs.messages().size(), 2);
+    QCOMPARE(fixture.dialogs.messages()[1], msgtext(1375));
+    QCOMPARE(fixture.edit("dbeplace")->text(), place);
+    QCOMPARE(fixture.edit("dbetemperature")->text(), temperature);
+    QCOMPARE(fixture.edit("dbetestresults")->text(), asked.result);
+
+    QVERIFY(carryout(fixture, asked));
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row(asked.testid, {"place", "temperature", "testresult"}), (QStringList{place, temperature, asked.result}));
+    QCOMPARE(fixture.count("tests", asked.test), 1);
+}
+
+// Edit record of the second test refused, then Delete of it refused too: the box names
+// Delete, and record puts back the test as read, not the edit's typing, with Delete
+// offered; Delete and record then delete it.
+void TestTestsformUnwritten::deleteafterrefusededit()
+{
+    TESTSFORM_FIXTURE(fixture);
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    const TCommand deletion = commandasked(fixture, "delete");
+    const QStringList stored = fixture.row(deletion.testid, {"place", "testresult"});
+    fixture.clickrow(deletion.gridrow);
+    fixture.press(NavigatorButton::Edit);
+    fixture.type("dbeplace", "Rouen");
+    {
+        HeldTable holder(fixture.scratch, "tests", TableLock::write);
+        QVERIFY(holder.held());
+        QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnediter"); }));
+        QCOMPARE(fixture.dialogs.messages(), QStringList{msgtext(235) + "1205\n" + msgtext(1372)});
+        fixture.dialogs.clear();
+        fixture.dialogs.answer(DialogButton::Ok);
+        fixture.press(NavigatorButton::Delete);
+        QVERIFY(refused(fixture, deletion));
+    }
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.dialogs.messages().last(), msgtext(1377));
+    QCOMPARE(window.getidtest(), deletion.testid);
+    QCOMPARE((QStringList{fixture.edit("dbeplace")->text(), fixture.edit("dbetestresults")->text()}), stored);
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnsupprimer", "btnfermer"}));
+    QVERIFY(carryout(fixture, deletion));
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.row(deletion.testid, {"place"}), QStringList());
+    QCOMPARE(fixture.count("tests", "place = 'Rouen'"), 0);
 }
 
 QTEST_MAIN(TestTestsformUnwritten)

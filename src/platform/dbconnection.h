@@ -37,7 +37,6 @@ public:
     // rollback ends; the server undid it itself (a deadlock).
     void notewrite();
     void noteundone() { writing = false; }
-    bool holdswrites() const { return writing; }
     // Ends the open transaction when nothing of ours was written in it, so that the
     // session keeps no snapshot and no table of a reading; a failure is left to the
     // next statement.

@@ -42,8 +42,9 @@ public:
 
     // Runs a statement that closes the query, and the edits with it. When it gives
     // false, afterfailure runs (the rows opened again, ...), then the edits show again
-    // what was typed into them, over the current row, until the cursor moves or the rows
-    // are opened anew; meanwhile nothing they show becomes a pending change of the query.
+    // what they showed before, in place of the row's, and what was typed is kept as
+    // unwritten, until the cursor moves or the rows are opened anew; meanwhile nothing
+    // they show becomes a pending change of the query.
     bool keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure);
     using Typed = QList<std::pair<QPointer<QWidget>, QVariant>>;
     // What the edits show in place of the current row as it was read: the fields that

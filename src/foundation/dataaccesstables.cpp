@@ -29,8 +29,8 @@ void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
 }
 
 // The statement runs beside the query. When it fails, nothing was written and the
-// query keeps the rows it read; what was typed into them is dropped, as closing would
-// drop it. When it runs, the query is left closed with it: the window reopens the
+// query keeps the rows it read, a new one too; what was typed into them is dropped, as
+// closing would drop it. When it runs, the query is left closed with it: the window reopens the
 // query with its select-all statement, and what it wrote waits in the transaction for
 // record or cancel. The error is kept for the window to tell.
 bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
@@ -51,7 +51,7 @@ bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
         serverundid(connection, error);
     } catch (const std::exception &) {
     }
-    on->cancelupdates();
+    on->revertupdates();
     endreading(on);
     return false;
 }
@@ -160,11 +160,17 @@ bool TDataModule1::post(mv::DbQuery *on)
 {
     saveerror = {};
     mv::DbConnection *connection = connectionof(on);
-    try {
-        if (connection && on->haspendingupdates())
+    const int unapplied = on->pendingrows();
+    // Marked written once a row is: a refused first row leaves nothing to hold.
+    const auto notewritten = [&] {
+        if (connection && on->pendingrows() < unapplied)
             connection->notewrite();
+    };
+    try {
         on->applyupdates();
+        notewritten();
     } catch (const mv::DbError &error) {
+        notewritten();
         serverundid(connection, error);
         reporttransactionerror(true, error);
         return false;

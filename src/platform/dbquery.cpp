@@ -11,6 +11,8 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace mv {
 namespace {
 
@@ -166,20 +168,8 @@ void DbQuery::setcurrent(int row)
 {
     if (row == current)
         return;
-    current = leaveemptyappended(row);
+    current = row;
     emit currentrowchanged(current);
-}
-
-int DbQuery::leaveemptyappended(int row)
-{
-    if (current < 0 || current >= rows.size() || !rows[current].inserted || rows[current].pending())
-        return row;
-    const int left = current;
-    emit beforeremove(left);
-    rows.removeAt(left);
-    current = -1;
-    emit afterremove();
-    return row > left ? row - 1 : row;
 }
 
 void DbQuery::first()
@@ -278,12 +268,48 @@ void DbQuery::append()
     setcurrent(row);
 }
 
-bool DbQuery::haspendingupdates() const
+// Appended rows stand at the end. The cursor moves first, so that nothing removed is
+// current while the views follow the removal.
+void DbQuery::dropappended()
 {
-    for (const Row &row : rows)
-        if (row.pending())
-            return true;
-    return false;
+    int kept = int(rows.size());
+    while (kept > 0 && rows[kept - 1].inserted)
+        --kept;
+    if (kept == rows.size())
+        return;
+    if (current >= kept)
+        setcurrent(kept - 1);
+    while (rows.size() > kept) {
+        const int last = int(rows.size()) - 1;
+        emit beforeremove(last);
+        rows.removeLast();
+        emit afterremove();
+    }
+}
+
+void DbQuery::revertrow(int row)
+{
+    requirerow(row);
+    Row &reverted = rows[row];
+    for (int column = 0; column < fields.count(); ++column) {
+        if (reverted.values[column] == reverted.original[column])
+            continue;
+        reverted.values[column] = reverted.original[column];
+        emit valuechanged(row, column);
+    }
+}
+
+void DbQuery::revertupdates()
+{
+    for (int row = 0; row < rows.size(); ++row)
+        revertrow(row);
+}
+
+bool DbQuery::haspendingupdates() const { return pendingrows() > 0; }
+
+int DbQuery::pendingrows() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(), [](const Row &row) { return row.pending(); }));
 }
 
 void DbQuery::applyupdates()

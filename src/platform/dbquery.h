@@ -76,7 +76,15 @@ public:
     // Pending changes. An appended row nothing was typed into is not written.
     void setvalue(int row, int column, const QVariant &value);
     void append();   // an empty row at the end, made current
+    // The appended rows removed, once the cursor has left them for the row before.
+    void dropappended();
+    // The values of the row back to what was read; an appended row stays, holding nothing.
+    void revertrow(int row);
+    // Every row so, the appended ones kept: nothing typed into the rows is pending.
+    void revertupdates();
     bool haspendingupdates() const;
+    // How many rows the next applyupdates would write.
+    int pendingrows() const;
     void applyupdates();
     void cancelupdates();
 
@@ -110,9 +118,6 @@ private:
     void requirecolumn(int column) const;
     void requirerow(int row) const;
     void setcurrent(int row);
-    // The current row, when it is an appended one that holds nothing, removed before the
-    // cursor moves to the row (its index then as it is without it).
-    int leaveemptyappended(int row);
     void insertrow(int index);
     void updaterow(const Row &row);
     QList<int> changedcolumns(const Row &row) const;

@@ -4,6 +4,7 @@
 #include "referenceform.h"
 
 #include "colourmemo.h"
+#include "dbgrid.h"
 #include "dialogs.h"
 #include "eventguard.h"
 #include "msgcatalog.h"
@@ -162,10 +163,10 @@ void TReferenceform::majdbnavigator()
 bool TReferenceform::DBNavigatorBeforeAction(mv::NavigatorButton button)
 {
     if (button == mv::NavigatorButton::Insert) {
-        *traits.editmode = 1;
-        commands(2);
-        control(traits.insertfocus)->setFocus();
-        (DataModule1->*traits.datasource)->query()->append();
+        recordstate->insert([this] {
+            commands(2);
+            control(traits.insertfocus)->setFocus();
+        });
         return false;
     }
     if (button == mv::NavigatorButton::Delete && traits.navigatordeletequestion != 0) {
@@ -175,6 +176,7 @@ bool TReferenceform::DBNavigatorBeforeAction(mv::NavigatorButton button)
             == mv::DialogButton::Ok) {
             *traits.editmode = 3;
             commands(4);
+            recordstate->armed();
         }
         return false;
     }
@@ -188,41 +190,20 @@ void TReferenceform::DBNavigatorClick(mv::NavigatorButton button)
     case mv::NavigatorButton::Prior:
     case mv::NavigatorButton::Next:
     case mv::NavigatorButton::Last:
-        *traits.editmode = 4;
-        commandsinit(4);
+        recordstate->moved();
         break;
     case mv::NavigatorButton::Edit:
         *traits.editmode = 2;
         commands(3);
+        recordstate->armed();
         break;
     case mv::NavigatorButton::Refresh:
-        refresh();
+        recordstate->refresh([this] { reopen(); });
         break;
     case mv::NavigatorButton::Insert:
     case mv::NavigatorButton::Delete:
         break;
     }
-}
-
-// A table another user locks keeps the rows, the cursor and the commands; rows read
-// anew take the command away until its typing is put back.
-void TReferenceform::refresh()
-{
-    const TTyping kept = typingatrefresh();
-    const auto reading = [&] {
-        reopen();
-        if (kept.mode != 0)
-            leavecommand();
-    };
-    withoutrowsifunread(
-        DataModule1->readkeepingrows(reading, [&](TReadingfate fate) { return putback(kept, fate); }));
-}
-
-// Without rows no command is left but close, whatever the edit mode was.
-void TReferenceform::withoutrowsifunread(TReadingfate fate)
-{
-    if (fate == TReadingfate::failed)
-        commands(0);
 }
 
 void TReferenceform::dbediting() { markedited(); }
@@ -239,15 +220,9 @@ void TReferenceform::markedited()
 // cancel are disabled again while pending keeps its value.
 void TReferenceform::afteredit() { commandsinit(*traits.editmode); }
 
-// Esc closes the window: it is no edit gesture. Tab and the arrows move in the grid.
+// Esc closes the window: it is no edit gesture.
 bool TReferenceform::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched == grid) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
-            || key == Qt::Key_Down)
-            mv::guarded([this] { gridmoved(); });
-    }
     if (event->type() == QEvent::KeyPress && keydownwatched.contains(watched)
         && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
         mv::guarded([this] { dbediting(); });
@@ -281,6 +256,13 @@ QStringList TReferenceform::edittexts() const
     for (const TReferencefield &field : traits.fields)
         texts << edittext(field.edit);
     return texts;
+}
+
+// Close asks first (message 64) while changes are pending.
+void TReferenceform::offerpending()
+{
+    commands(7);
+    setbuttonsenabled({QStringLiteral("btnfermer")}, true);
 }
 
 void TReferenceform::btnfermerClick() { close(); }

@@ -11,6 +11,7 @@
 
 #include "dataaccessedittransaction.h"
 #include "datalink.h"
+#include "recordstate.h"
 #include "referenceformtraits.h"
 
 #include <QDialog>
@@ -24,14 +25,14 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace mv {
 class ColourMemo;
+class DbGrid;
 class PanelStatusBar;
 }
 
-class TReferenceform : public QDialog {
+class TReferenceform : public QDialog, public TRecordwindow {
     Q_OBJECT
 public:
     ~TReferenceform() override;
@@ -40,9 +41,11 @@ public:
     virtual void changeinterface(const QString &language);
     // The command-button state machine: codes 0 shown, 2 to 4 navigator gestures, 5 a
     // statement ran, 6 after record or cancel, 7 a statement failed.
-    void commands(int code);
+    void commands(int code) override;
     // Every command button disabled, then those of the edit mode enabled.
-    void commandsinit(int mode);
+    void commandsinit(int mode) override;
+    // Record and cancel offered; close asks first (message 64) while changes are pending.
+    void offerpending() override;
     // The button of the command that ran disabled; the table opened again.
     void commandsafterbtn(int code);
     // Edit, Insert and Delete shown by the account's rights on the window's table.
@@ -60,7 +63,7 @@ public:
     void DBNavigatorClick(mv::NavigatorButton button);
 
     int getstate() const { return state; }
-    bool getpending() const { return pending; }
+    bool getpending() const override { return pending; }
     // The id the id edit shows: -1 when it is empty.
     int currentid() const { return id; }
 
@@ -85,6 +88,8 @@ protected:
     // The edits show again what was typed before a failed statement; a window that
     // keeps a choice outside them takes it back from them.
     virtual void typedshown();
+    std::function<void()> keepown() override;
+    void setstate(int value) override { state = value; }
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -114,42 +119,10 @@ private:
     void dbeidChange();
     QStringList edittexts() const;
     void setbuttonsenabled(const QStringList &names, bool enabled);
-    // Runs the statement. A failure is told (message 235 with the server's error, and
-    // what a lost connection, a held row or a deadlock left of the changes); the
-    // cursor is placed by what is left of them, and the edits show again what was
-    // typed, which was not written.
-    bool runstatement(const std::function<bool()> &statement, const std::function<void(TFailurefate)> &placecursor,
-                      bool deleting = false);
-    // The table read again; a failure is told once and leaves only close offered.
-    void readagain(const std::function<void()> &reading);
-    // The navigator's Refresh.
-    void refresh();
-    // What a refused statement left unwritten in the edits, or what was typed and not
-    // sent, kept across Refresh (referenceformtyping.cpp).
-    struct TTyping {
-        int mode = 0;  // of the command: 1 insert, 2 edit, 3 delete; 0 nothing to keep
-        int recordid = -1;
-        mv::DataLink::Typed typing;  // the fields typed, shown over the record as read
-        bool refused = false;        // left by a refused statement, not only typed
-    };
-    TTyping typingatrefresh() const;
-    // After the reading of Refresh: the typing shown again on its record, or as a new
-    // record, with its command offered; the line that tells it, or why it cannot be.
-    QString putback(const TTyping &kept, TReadingfate fate);
-    // The rows read anew are no longer those the command was offered on: it is taken
-    // away as a move does; record and cancel stay offered while changes are pending.
-    void leavecommand();
-    void offerpending();
-    // A click or a key that moves in the grid takes the command away: the edits show
-    // another record than the one it was offered on.
-    void gridmoved();
-    // A reading that failed left no rows: only close is offered.
-    void withoutrowsifunread(TReadingfate fate);
     // The button of the command that ran disabled.
     void disableafter(int code);
     // An error raised by the steps shows message 235 and offers record and cancel.
     void attempt(const std::function<void()> &steps);
-    void endrecordorcancel(bool done);
 
     const TReferencetraits &traits;
     int state = 0;
@@ -157,8 +130,9 @@ private:
     int id = -1;
     std::optional<TEditTransaction> edits;
     mv::DataLink *link = nullptr;
+    std::optional<TRecordstate> recordstate;
 
-    QTableView *grid = nullptr;
+    mv::DbGrid *grid = nullptr;
     mv::DbNavigator *DBNavigator = nullptr;
     QGroupBox *gpbidentity = nullptr;
     QGroupBox *gpbcommands = nullptr;

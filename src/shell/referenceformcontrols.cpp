@@ -4,6 +4,7 @@
 #include "referenceform.h"
 
 #include "colourmemo.h"
+#include "dbgrid.h"
 #include "datalink.h"
 #include "eventguard.h"
 #include "msgcatalog.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,7 +57,7 @@ void TReferenceform::buildcontrols()
 {
     setObjectName(QLatin1String(traits.formname));
     auto *layout = new QVBoxLayout(this);
-    grid = named<QTableView>(*this, QLatin1String(traits.grid));
+    grid = named<mv::DbGrid>(*this, QLatin1String(traits.grid));
     DBNavigator = new mv::DbNavigator(DataModule1->*traits.datasource, this);
     gpbidentity = named<QGroupBox>(*this, QLatin1String(traits.identitygroup));
     gpbcommands = named<QGroupBox>(*this, QLatin1String(traits.commandgroup));
@@ -177,8 +177,8 @@ void TReferenceform::bindcontrols()
         if (field.field)
             link->addfield(control(field.edit), QLatin1String(field.field));
     link->addfield(idedit, QLatin1String(traits.idfield));
-    connect(grid, &QTableView::clicked, this, [this] { mv::guarded([this] { gridmoved(); }); });
-    grid->installEventFilter(this);
+    recordstate.emplace(*this, *link, *traits.editmode, *traits.transactional, QLatin1String(traits.idfield));
+    connect(grid, &mv::DbGrid::usermoved, this, [this] { mv::guarded([this] { recordstate->moved(); }); });
     connect(idedit, &QLineEdit::textChanged, this, [this] { mv::guarded([this] { dbeidChange(); }); });
 
     const std::pair<const char *, void (TReferenceform::*)()> handlers[] = {

@@ -27,36 +27,12 @@ SqlStatement TReferenceform::updatestatement(int recordid) const
     return traits.routines.update(recordid, edittexts());
 }
 
-// What the failure left decides what the window offers: a deadlock undid the changes
-// (as after a record, the table read again), a lost connection took them (only close),
-// else they stay pending and the command can be tried again at once. The rows stay as
-// they were read; the cursor is placed on the command's record, and the edits show
-// again what was typed, which was not written.
-bool TReferenceform::runstatement(const std::function<bool()> &statement,
-                                  const std::function<void(TFailurefate)> &placecursor, bool deleting)
-{
-    const bool done = link->keeptyping(statement, [&] {
-        const TFailurefate fate = DataModule1->statementfailure(pending && *traits.transactional, deleting);
-        if (fate == TFailurefate::undone) {
-            state = 1;
-            readagain([this] { commands(6); });
-        } else if (fate == TFailurefate::lost) {
-            commands(0);
-        }
-        mv::quietly([&] { placecursor(fate); });
-    });
-    if (!done)
-        typedshown();
-    return done;
-}
-
-// The rows are gone with a failed reading.
-void TReferenceform::readagain(const std::function<void()> &reading)
-{
-    mv::guarded(reading, [this] { commands(0); });
-}
-
 void TReferenceform::typedshown() {}
+
+std::function<void()> TReferenceform::keepown()
+{
+    return [this] { typedshown(); };
+}
 
 void TReferenceform::attempt(const std::function<void()> &steps)
 {
@@ -77,7 +53,7 @@ void TReferenceform::btninsertionClick()
     }
     const SqlStatement sql = insertstatement();
     attempt([&] {
-        if (!runstatement([&] { return (DataModule1->*traits.routines.execinsert)(sql); }, [](TFailurefate) {}))
+        if (!recordstate->run(1, [&] { return (DataModule1->*traits.routines.execinsert)(sql); }, [] {}))
             return;
         commands(5);
         commandsafterbtn(1);
@@ -109,13 +85,8 @@ void TReferenceform::editrecord(const std::function<QString(int)> &faults)
     }
     const SqlStatement sql = updatestatement(recordid);
     const auto locate = [this, recordid] { (DataModule1->*traits.routines.locate)(recordid, 0); };
-    const auto afterfailure = [this, &locate](TFailurefate fate) {
-        if (fate == TFailurefate::undone)
-            disableafter(2);
-        locate();
-    };
     attempt([&] {
-        if (!runstatement([&] { return (DataModule1->*traits.routines.execupdate)(sql); }, afterfailure))
+        if (!recordstate->run(2, [&] { return (DataModule1->*traits.routines.execupdate)(sql); }, locate))
             return;
         commands(5);
         commandsafterbtn(2);
@@ -148,10 +119,8 @@ void TReferenceform::btnsupprimerClick()
             priorid = (DataModule1->*traits.routines.priorid)();
             return (DataModule1->*traits.routines.execdelete)(sql);
         };
-        const auto backtorecord = [this, recordid](TFailurefate) {
-            (DataModule1->*traits.routines.locate)(recordid, 0);
-        };
-        if (!runstatement(statement, backtorecord, true))
+        const auto backtorecord = [this, recordid] { (DataModule1->*traits.routines.locate)(recordid, 0); };
+        if (!recordstate->run(3, statement, backtorecord))
             return;
         commands(5);
         commandsafterbtn(3);
@@ -164,28 +133,10 @@ void TReferenceform::btnsupprimerClick()
 // edits as they were shown: nothing is pending, and only close is offered.
 void TReferenceform::btnenregistrerClick()
 {
-    if (!(DataModule1->*traits.routines.post)())
-        endrecordorcancel(false);
-    else
-        withoutrowsifunread(DataModule1->readkeepingrows([this] { endrecordorcancel(true); }));
+    recordstate->record([this] { return (DataModule1->*traits.routines.post)(); });
 }
 
-void TReferenceform::btnannulerClick() { endrecordorcancel((DataModule1->*traits.routines.cancel)()); }
-
-// While the server answers, the changes stay pending with record and cancel offered,
-// and close asks first (message 64) as Esc and the title bar do; a deadlock has undone
-// them; with the connection gone nothing is pending.
-void TReferenceform::endrecordorcancel(bool done)
+void TReferenceform::btnannulerClick()
 {
-    if (done) {
-        state = 1;
-        commands(6);
-        return;
-    }
-    state = 2;
-    const TFailurefate fate = DataModule1->savefailure();
-    if (fate == TFailurefate::pending)
-        offerpending();
-    else
-        commands(failurecommands(fate));
+    recordstate->cancel([this] { return (DataModule1->*traits.routines.cancel)(); });
 }

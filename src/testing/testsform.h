@@ -16,6 +16,7 @@
 #include "datalink.h"
 #include "dbnavigator.h"
 #include "eventguard.h"
+#include "recordstate.h"
 #include "testsformresult.h"
 
 #include <QDateTime>
@@ -31,11 +32,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QTimer;
 
 namespace mv {
 class ColourMemo;
+class DbGrid;
 class PanelStatusBar;
 }
 
@@ -57,7 +58,7 @@ inline bool devicefound = false;
 inline bool testerfound = false;
 }
 
-class Ttestform : public QDialog {
+class Ttestform : public QDialog, public TRecordwindow {
     Q_OBJECT
 public:
     explicit Ttestform(QWidget *parent = nullptr);
@@ -74,8 +75,11 @@ public:
     void chargementtestdevicescb();
     // The command-button state machine: 0 shown, 1 to 4 navigator gestures, 5 a
     // statement ran, 6 after record or cancel, 7 a statement failed.
-    void commands(int code);
-    void commandsinit(int mode);
+    void commands(int code) override;
+    void commandsinit(int mode) override;
+    // Record and cancel offered, close not: the window does not close while a change
+    // is pending.
+    void offerpending() override;
     void commandsafterbtn(int code);
     void majdbnavigator();
 
@@ -84,7 +88,6 @@ public:
     bool DBNavigatorBeforeAction(mv::NavigatorButton button);
     void DBNavigatorClick(mv::NavigatorButton button);
     void dbgtestsCellClick();
-    void dbgtestsKeyDown();
     void dbeidtestChange();
     void dbeidcameraChange();
     void dbeidprotocolChange();
@@ -128,7 +131,7 @@ public:
     int getinitialtesterindex() const { return initialtesterindex; }
     bool getchecksok() const { return checksok; }
     QDateTime gettestdate() const { return testdate; }
-    bool getpending() const { return pending; }
+    bool getpending() const override { return pending; }
     int getmatchingmode() const { return matchingmode; }
     int getnbexceptions() const { return nbexceptions; }
 
@@ -153,7 +156,7 @@ private:
     void binddata();
     void bindhandlers();
 
-    void setstate(int value);
+    void setstate(int value) override;
     void setpending(bool value);
     void setidcamera(int value);
     void setidprotocol(int value);
@@ -186,38 +189,13 @@ private:
     // Opens the protocol window of the test; the result string it left, empty when none.
     QString openresultsform(const QString &place, const QString &camera, const QString &tester,
                             const QString &date);
-    // Runs a write statement. A failure is told (message 235 with the server's error,
-    // and what a lost connection, a held row or a deadlock left of the statements
-    // before) and offers what is left to do; the cursor is placed, and the edits show
-    // again what was typed, which was not written.
-    bool runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor = {},
-                      bool deleting = false);
+    // The score and speed count the protocol window left, kept with a command's typing.
+    std::function<void()> keepown() override;
     // The pending statements went with the connection (told): none is pending now.
     bool pendinglost();
     // The row's values as the edit and insert statements take them.
     TTestRecord testrecord() const;
     void reopentests();
-    // The navigator's Refresh.
-    void refreshtests();
-    void endrecordorcancel(bool done);
-
-    // What a refused statement left unwritten in the edits, or at Refresh what was typed
-    // and not sent (testsformunwritten.cpp).
-    struct TUnwritten {
-        int mode = 0;  // of the command: 1 insert, 2 edit, 3 delete; 0 nothing to keep
-        int testid = -1;
-        mv::DataLink::Typed typing;  // the fields typed, shown over the test as read
-        TTestResult result{0};
-        bool refused = false;  // left by a refused statement, not only typed
-    };
-    TUnwritten unwritten() const;
-    TUnwritten typingatrefresh() const;
-    TUnwritten tokeep(const std::optional<mv::DataLink::Typed> &typing, bool refused) const;
-    // After the reading of record or Refresh: the typing shown again on its test, or as
-    // the new test, with its command offered; the line that tells it, or why it cannot be.
-    QString putback(const TUnwritten &kept, TReadingfate fate);
-    void offercommand(int mode);
-    void leavecommand();
     void setbuttonsenabled(std::initializer_list<QPushButton *> buttons, bool enabled);
     // The combo's items whose carrier has the id selected in turn.
     template <class Carrier> bool selectitems(QComboBox &combo, int id, const std::function<void()> &after = {});
@@ -245,9 +223,10 @@ private:
     bool tablesunread = false;
     std::optional<TEditTransaction> edits;
     mv::DataLink *link = nullptr;
+    std::optional<TRecordstate> recordstate;
 
     mv::DbNavigator *DBNavigator = nullptr;
-    QTableView *dbgtests = nullptr;
+    mv::DbGrid *dbgtests = nullptr;
     QGroupBox *gpball = nullptr;
     QGroupBox *gpbgendata = nullptr;
     QGroupBox *gpbspecdata = nullptr;

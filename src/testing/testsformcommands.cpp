@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 namespace {
 
@@ -33,11 +32,11 @@ constexpr quint32 autocommitcolour = 12695295;
 bool Ttestform::DBNavigatorBeforeAction(mv::NavigatorButton button)
 {
     if (button == mv::NavigatorButton::Insert) {
-        testsform::editmode = 1;
-        commands(2);
-        dbeplace->setFocus();
-        DataModule1->ZQuerytests->append();
-        restoreinidefaults();
+        recordstate->insert([this] {
+            commands(2);
+            dbeplace->setFocus();
+            restoreinidefaults();
+        });
         return false;
     }
     if (button == mv::NavigatorButton::Delete) {
@@ -46,6 +45,7 @@ bool Ttestform::DBNavigatorBeforeAction(mv::NavigatorButton button)
             == mv::DialogButton::Ok) {
             testsform::editmode = 3;
             commands(4);
+            recordstate->armed();
         }
         return false;
     }
@@ -59,34 +59,28 @@ void Ttestform::DBNavigatorClick(mv::NavigatorButton button)
     case mv::NavigatorButton::Prior:
     case mv::NavigatorButton::Next:
     case mv::NavigatorButton::Last:
-        testsform::editmode = 4;
-        commands(1);
-        commandsinit(4);
+        recordstate->moved();
         break;
     case mv::NavigatorButton::Delete:
         testsform::editmode = 3;
         commands(4);
+        recordstate->armed();
         break;
     case mv::NavigatorButton::Edit:
         testsform::editmode = 2;
         commands(3);
+        recordstate->armed();
         break;
     case mv::NavigatorButton::Refresh:
-        refreshtests();
+        recordstate->refresh([this] { reopentests(); });
         break;
     case mv::NavigatorButton::Insert:
         break;
     }
 }
 
-void Ttestform::dbgtestsCellClick()
-{
-    commands(1);
-    testsform::editmode = 4;
-    commandsinit(4);
-}
-
-void Ttestform::dbgtestsKeyDown() { dbgtestsCellClick(); }
+// A click on a row, Tab or a key that moves in the grid.
+void Ttestform::dbgtestsCellClick() { recordstate->moved(); }
 
 void Ttestform::dbediting()
 {
@@ -110,24 +104,18 @@ void Ttestform::afteredit()
         commandsinit(testsform::editmode);
 }
 
-// Tab and the arrows move in the grid; a key or a button in an editable field marks
-// the row edited (Esc closes the window: it is no edit).
+// A key or a button in an editable field marks the row edited (Esc closes the window:
+// it is no edit).
 bool Ttestform::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == dbgtests) {
-            if (key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right
-                || key == Qt::Key_Down)
-                mv::guarded([this] { dbgtestsKeyDown(); });
-        } else if (key != Qt::Key_Escape) {
-            mv::guarded([this] { dbediting(); });
-        }
-    }
-    if (event->type() == QEvent::MouseButtonRelease && watched != dbgtests)
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        mv::guarded([this] { dbediting(); });
+    if (event->type() == QEvent::MouseButtonRelease)
         mv::guarded([this] { dbemouseup(); });
     return QDialog::eventFilter(watched, event);
 }
+
+void Ttestform::offerpending() { commands(7); }
 
 // The command-button state machine
 
@@ -280,28 +268,13 @@ TTestRecord Ttestform::testrecord() const
     return record;
 }
 
-// The score and speed count the protocol window left are kept with the typing. What
-// the failure left decides what the window offers: a deadlock undid the statements (as
-// after a record, the tests read again), a lost connection took them (only close), else
-// record and cancel are offered with the command. The rows stay as they were read.
-bool Ttestform::runstatement(const std::function<bool()> &statement, const std::function<void()> &placecursor,
-                             bool deleting)
+std::function<void()> Ttestform::keepown()
 {
     const TTestResult result = currenttestresult ? *currenttestresult : TTestResult(0);
-    const bool done = link->keeptyping(statement, [&] {
-        const TFailurefate fate = DataModule1->statementfailure(pending && testsform::transactional, deleting);
-        if (fate == TFailurefate::undone) {
-            setstate(1);
-            mv::guarded([this] { commands(6); });
-        } else {
-            commands(fate == TFailurefate::lost ? 0 : 7);
-        }
-        if (placecursor)
-            mv::quietly(placecursor);
-    });
-    if (!done && currenttestresult)
-        *currenttestresult = result;
-    return done;
+    return [result] {
+        if (currenttestresult)
+            *currenttestresult = result;
+    };
 }
 
 void Ttestform::btnediterClick()
@@ -322,7 +295,7 @@ void Ttestform::btnediterClick()
     }
     const SqlStatement sql = TMySQLSyntax::updatetest(rowid, testrecord());
     const auto placecursor = [rowid] { DataModule1->locatetest(rowid, 0); };
-    if (!runstatement([&] { return DataModule1->execupdatetest(sql); }, placecursor))
+    if (!recordstate->run(2, [&] { return DataModule1->execupdatetest(sql); }, placecursor))
         return;
     commands(5);
     commandsafterbtn(2);
@@ -337,7 +310,7 @@ void Ttestform::btninsertionClick()
         return;
     }
     const SqlStatement sql = TMySQLSyntax::inserttest(testrecord());
-    if (!runstatement([&] { return DataModule1->execinserttest(sql); }))
+    if (!recordstate->run(1, [&] { return DataModule1->execinserttest(sql); }, [] {}))
         return;
     commands(5);
     commandsafterbtn(1);
@@ -364,7 +337,7 @@ void Ttestform::btnsupprimerClick()
         priorid = DataModule1->priortestid();
         return DataModule1->execdeletetest(sql);
     };
-    if (!runstatement(statement, [testid] { DataModule1->locatetest(testid, 0); }, true))
+    if (!recordstate->run(3, statement, [testid] { DataModule1->locatetest(testid, 0); }))
         return;
     commands(5);
     commandsafterbtn(3);
@@ -376,37 +349,10 @@ void Ttestform::btnsupprimerClick()
 // write is put back after the reading, and told in the reading's box.
 void Ttestform::btnenregistrerClick()
 {
-    const TUnwritten kept = unwritten();
-    if (!DataModule1->posttests()) {
-        endrecordorcancel(false);
-        return;
-    }
-    DataModule1->readkeepingrows([this] { endrecordorcancel(true); },
-                                 [this, &kept](TReadingfate fate) { return putback(kept, fate); });
+    recordstate->record([] { return DataModule1->posttests(); });
 }
 
-// A table another user locks keeps the rows, the cursor and the commands; rows read
-// anew take the command away until its typing is put back; without rows no command is
-// left but close.
-void Ttestform::refreshtests()
+void Ttestform::btnannulerClick()
 {
-    const TUnwritten kept = typingatrefresh();
-    const auto reading = [&] {
-        reopentests();
-        if (kept.mode != 0)
-            leavecommand();
-    };
-    if (DataModule1->readkeepingrows(reading, [&](TReadingfate fate) { return putback(kept, fate); })
-        == TReadingfate::failed)
-        commands(0);
-}
-
-void Ttestform::btnannulerClick() { endrecordorcancel(DataModule1->canceltests()); }
-
-// While the server answers, the statements stay pending with record and cancel
-// offered; a deadlock has undone them; with the connection gone nothing is pending.
-void Ttestform::endrecordorcancel(bool done)
-{
-    setstate(done ? 1 : 2);
-    commands(done ? 6 : failurecommands(DataModule1->savefailure()));
+    recordstate->cancel([] { return DataModule1->canceltests(); });
 }

@@ -5,6 +5,7 @@
 
 #include "colourmemo.h"
 #include "datalink.h"
+#include "dbgrid.h"
 #include "msgcatalog.h"
 #include "namedwidgets.h"
 #include "panelstatusbar.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -58,7 +58,7 @@ QString datefield(const QVariant &value) { return value.isNull() ? QString() : d
 void Ttestform::buildcontrols()
 {
     setObjectName(QStringLiteral("testform"));
-    dbgtests = named<QTableView>(*this, QStringLiteral("dbgtests"));
+    dbgtests = named<mv::DbGrid>(*this, QStringLiteral("dbgtests"));
     DBNavigator = new mv::DbNavigator(DataModule1->DataSourcetests, this);
     gpball = named<QGroupBox>(*this, QStringLiteral("gpball"));
     auto *editable = new QHBoxLayout(gpball);
@@ -229,6 +229,7 @@ void Ttestform::bindcontrols()
 void Ttestform::binddata()
 {
     link = new mv::DataLink(DataModule1->DataSourcetests, this);
+    recordstate.emplace(*this, *link, testsform::editmode, testsform::transactional, QStringLiteral("idtest"));
     link->addgrid(dbgtests, {{"idtest", "idtest", true},
                              {"place", "place"},
                              {"date", "date"},
@@ -294,7 +295,7 @@ void Ttestform::bindhandlers()
     for (const auto &[button, handler] : buttons)
         bind(button, &QPushButton::clicked, handler);
     bind(Timer1, &QTimer::timeout, &Ttestform::Timer1Timer);
-    bind(dbgtests, &QTableView::clicked, &Ttestform::dbgtestsCellClick);
+    bind(dbgtests, &mv::DbGrid::usermoved, &Ttestform::dbgtestsCellClick);
 
     DBNavigator->setObjectName(QStringLiteral("DBNavigator"));
     DBNavigator->setbeforeaction([this](mv::NavigatorButton button) {
@@ -305,7 +306,6 @@ void Ttestform::bindhandlers()
     connect(DBNavigator, &mv::DbNavigator::clicked, this,
             [this](mv::NavigatorButton button) { mv::guarded([&] { DBNavigatorClick(button); }); });
 
-    dbgtests->installEventFilter(this);
     for (QLineEdit *edit : {dbeplace, dbecountry, dbetemperature, dbehumidity, dbesensitivity, dbeidcamera,
                             dbeidprotocol, dbeidtester, dbetestresults})
         edit->installEventFilter(this);

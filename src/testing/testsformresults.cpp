@@ -4,6 +4,7 @@
 #include "testsform.h"
 
 #include "dataaccesscarriers.h"
+#include "dbgrid.h"
 #include "diagnosecaseloop.h"
 #include "dialogs.h"
 #include "mainstates.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QTableView>
 
 void Ttestform::btnformresultClick()
 {

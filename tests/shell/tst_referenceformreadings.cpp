@@ -199,7 +199,7 @@ void TestReferenceFormReadings::gridmovetakescommand()
         QVERIFY(holder.held());
         QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return carryout(fixture, button); }));
     }
-    QCOMPARE(fixture.enabledbuttons(), (QStringList{"btnediter", "btnfermer"}));
+    QCOMPARE(fixture.enabledbuttons(), fixture.withrecordandcancel({"btnediter", "btnfermer"}));
     fixture.clickrow(0);
     QCOMPARE(window.currentid(), 1);
     QCOMPARE(fixture.edit("dbefirstname")->text(), QString("Ada"));

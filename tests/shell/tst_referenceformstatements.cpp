@@ -509,7 +509,7 @@ void TestReferenceFormStatements::heldrow()
 
 // An Edit record that fails while the session answers (the row held by another user:
 // 1205 and message 1372; an update the server refuses through a trigger: 1644) leaves
-// the buttons as they were, Edit record offered: one click on it tries again. Once the
+// Edit record offered, with record and cancel: one click on it tries again. Once the
 // row is free, that click and record write what was typed; a refused update is
 // refused again, and nothing is written.
 void TestReferenceFormStatements::failededitretried_data()
@@ -571,7 +571,7 @@ void TestReferenceFormStatements::failededitretried()
     const QString told = msgtext(235) + (held ? "1205\n" + msgtext(1372) : "1644");
     QCOMPARE(fixture.dialogs.messages(), QStringList{told});
     QVERIFY(fixture.module->connectionanswers());
-    QCOMPARE(fixture.enabledbuttons(), offered);
+    QCOMPARE(fixture.enabledbuttons(), fixture.withrecordandcancel(offered));
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.edit(qPrintable(edit))->text(), value);
 
@@ -585,7 +585,7 @@ void TestReferenceFormStatements::failededitretried()
         QCOMPARE(fixture.dialogs.messages(), QStringList{told});
     } else {
         QVERIFY(!window.getpending());
-        QCOMPARE(fixture.enabledbuttons(), offered);
+        QCOMPARE(fixture.enabledbuttons(), fixture.withrecordandcancel(offered));
         QCOMPARE(fixture.row(table, id, {column}), stored);
         QCOMPARE(fixture.dialogs.messages(), (QStringList{told, told}));
     }
@@ -618,8 +618,8 @@ void TestReferenceFormStatements::lockedtable_data()
 // Another user locks the table for writing, or an ALTER TABLE waits behind a third
 // session's transaction on it: the command answers after one wait (1205 and message
 // 1372, 1380 for Delete), and no second reading of the table waits and fails after it. The grid keeps
-// its rows and the cursor its record, the typing stays and the command stays offered;
-// nothing is written. Once the lock is given back, one click on the command and record
+// its rows, a new one too, and the cursor its record, the typing stays and the command
+// stays offered, with record and cancel; nothing is written. Once the lock is given back, one click on the command and record
 // write what was asked.
 void TestReferenceFormStatements::lockedtable()
 {
@@ -665,12 +665,11 @@ void TestReferenceFormStatements::lockedtable()
     QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click(qPrintable(button)); }));
     const QString told = msgtext(235) + "1205\n" + msgtext(command == "delete" ? 1380 : 1372);
     QCOMPARE(fixture.dialogs.messages(), QStringList{told});
-    QCOMPARE(fixture.grid()->model()->rowCount(), rows);
-    QCOMPARE(fixture.enabledbuttons(), offered);
+    QCOMPARE(fixture.grid()->model()->rowCount(), command == "add" ? rows + 1 : rows);
+    QCOMPARE(fixture.enabledbuttons(), fixture.withrecordandcancel(offered));
     QVERIFY(!window.getpending());
     QCOMPARE(window.currentid(), id);
-    if (command != "add")
-        QCOMPARE(fixture.grid()->currentIndex().row(), row);
+    QCOMPARE(fixture.grid()->currentIndex().row(), command == "add" ? rows : row);
     if (!edit.isEmpty())
         QCOMPARE(fixture.edit(qPrintable(edit))->text(), value);
 
@@ -777,27 +776,25 @@ void TestReferenceFormStatements::deadlock_data()
     const QList<int> modes = addmodecolumn();
     QTest::addColumn<QString>("closing");      // the command whose statement closes the deadlock
     QTest::addColumn<bool>("locked");          // the owners locked by the other user before the reading
-    QTest::addColumn<QStringList>("buttons");  // enabled after it: Add record and Delete keep their state
     for (int mode : modes) {
-        QTest::addRow("edit record %d", mode) << mode << "edit record" << false << QStringList{"btnfermer"};
-        QTest::addRow("add record %d", mode) << mode << "add record" << false << QStringList{"btninsertion", "btnfermer"};
-        QTest::addRow("delete %d", mode) << mode << "delete" << false << QStringList{"btnsupprimer", "btnfermer"};
-        QTest::addRow("add record, reading locked %d", mode)
-            << mode << "add record" << true << QStringList{"btnfermer"};
+        QTest::addRow("edit record %d", mode) << mode << "edit record" << false;
+        QTest::addRow("add record %d", mode) << mode << "add record" << false;
+        QTest::addRow("delete %d", mode) << mode << "delete" << false;
+        QTest::addRow("add record, reading locked %d", mode) << mode << "add record" << true;
     }
 }
 
 // An owner edited and pending, then a statement waits for a row or a gap another user
 // holds while that user waits for the edited owner: the program's transaction, which
-// changed fewer rows, is rolled back. Told, nothing pending, record and cancel off as
+// changed fewer rows, is rolled back. Told, nothing pending, only close offered as
 // after a record; no owner changed, none added or deleted, and the window closes at once.
+// Another user's lock on the owners is granted at once then.
 // When the other user locks the owners before the window reads them again, the failed
 // reading is told once and only close is offered, also after a key in the emptied grid.
 void TestReferenceFormStatements::deadlock()
 {
     QFETCH(QString, closing);
     QFETCH(bool, locked);
-    QFETCH(QStringList, buttons);
     REFERENCEFORM_FIXTURE(fixture);
     QVERIFY(fixture.prepare());
     ReferenceFormFixture::grant(rightsowners);
@@ -859,7 +856,7 @@ void TestReferenceFormStatements::deadlock()
     QVERIFY(fixture.module->connectionanswers());
     QVERIFY(!window.getpending());
     QCOMPARE(window.getstate(), 1);
-    QCOMPARE(fixture.enabledbuttons(), buttons);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
     QVERIFY(!fixture.groupenabled());
     if (locked) {
         // The emptied grid offers no command on a record, whatever the key.
@@ -870,6 +867,7 @@ void TestReferenceFormStatements::deadlock()
     QCOMPARE(fixture.row("owners", 1, columns), first);
     QCOMPARE(fixture.row("owners", 3, columns), third);
     QCOMPARE(fixture.count("owners", "1"), 3);
+    QVERIFY(lockgrantedatonce(fixture.scratch, "owners"));
     window.close();
     QVERIFY(!window.isVisible());
     QCOMPARE(fixture.dialogs.questions.size(), closing == "delete" ? 2 : 0);

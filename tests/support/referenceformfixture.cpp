@@ -112,6 +112,16 @@ QStringList ReferenceFormFixture::enabledbuttons() const
     return names;
 }
 
+QStringList ReferenceFormFixture::withrecordandcancel(const QStringList &offered) const
+{
+    const QStringList more = offered + QStringList{"btnenregistrer", "btnannuler"};
+    QStringList names;
+    for (QPushButton *command : commandgroup()->findChildren<QPushButton *>())
+        if (more.contains(command->objectName()))
+            names << command->objectName();
+    return names;
+}
+
 bool ReferenceFormFixture::groupenabled() const
 {
     return window->findChild<QGroupBox *>(isa<Tcameraform>() ? "gpball" : "gpbidentity")->isEnabled();

@@ -38,6 +38,9 @@ public:
     QPushButton *button(const char *name) const;
     // The command buttons enabled, in the window's order.
     QStringList enabledbuttons() const;
+    // Those buttons with record and cancel, in the window's order: what a statement
+    // that failed offers.
+    QStringList withrecordandcancel(const QStringList &offered) const;
     bool groupenabled() const;
     QGroupBox *commandgroup() const;
     template <class Window> bool isa() const { return dynamic_cast<const Window *>(window.get()) != nullptr; }

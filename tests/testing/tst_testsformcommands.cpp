@@ -780,7 +780,7 @@ void TestTestsformCommands::deadlock_data()
 // record not offered; neither row changed. After Edit record the edits keep what was
 // typed for the second row. A reading after it that fails, the tests locked or dropped
 // by the other user meanwhile, is told once, and leaves an empty list with only close
-// offered.
+// offered. Another user's lock on the tests is granted at once then.
 void TestTestsformCommands::deadlock()
 {
     QFETCH(QString, closing);
@@ -853,6 +853,7 @@ void TestTestsformCommands::deadlock()
     if (then != "dropped") {
         QCOMPARE(fixture.row(1, columns), stored);
         QCOMPARE(fixture.row(2, columns), second);
+        QVERIFY(lockgrantedatonce(fixture.scratch, "tests"));
     }
     window.close();
     QVERIFY(!window.isVisible());

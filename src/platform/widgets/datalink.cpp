@@ -89,15 +89,22 @@ void DataLink::showdisplayed(int row)
 }
 
 // The edits show all they showed; what is kept as unwritten is only what was typed.
-bool DataLink::keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure)
+bool DataLink::keeptyping(const std::function<bool()> &statement, const std::function<void()> &placecursor,
+                          const std::function<void()> &afterfailure)
 {
     const Typed shown = showing();
     const Typed typed = typing();
     if (statement())
         return true;
+    const auto keep = [&] {
+        placecursor();
+        showvalues(shown);
+        kept = typed;
+    };
+    keep();
     afterfailure();
-    showvalues(shown);
-    kept = typed;
+    if (!kept)
+        keep();
     return false;
 }
 

@@ -41,12 +41,17 @@ public:
     void addfield(QWidget *edit, const QString &fieldname, Display display);
 
     // Runs a statement that closes the query, and the edits with it. When it gives
-    // false, afterfailure runs (the rows opened again, ...), then the edits show again
-    // what they showed before, in place of the row's, and what was typed is kept as
+    // false, placecursor puts the cursor back on the statement's row, and the edits show
+    // again what they showed before, in place of the row's: what was typed is kept as
     // unwritten, until the cursor moves or the rows are opened anew; meanwhile nothing
-    // they show becomes a pending change of the query.
-    bool keeptyping(const std::function<bool()> &statement, const std::function<void()> &afterfailure);
+    // they show becomes a pending change of the query. Then afterfailure runs (the
+    // failure told, the rows opened again, ...); rows it opened again get the cursor and
+    // the typing back.
+    bool keeptyping(const std::function<bool()> &statement, const std::function<void()> &placecursor,
+                    const std::function<void()> &afterfailure);
     using Typed = QList<std::pair<QPointer<QWidget>, QVariant>>;
+    // Every edit's value as it shows it.
+    Typed showing() const;
     // What the edits show in place of the current row as it was read: the fields that
     // differ from it, every field of an appended row.
     Typed typing() const;
@@ -62,15 +67,15 @@ public:
     // the typing shown over it (none: the row as read); false, the cursor on the first
     // row, when no row holds the key.
     bool showagain(const QString &keyfield, const QVariant &key, const std::optional<Typed> &typing);
+    // The row whose key field holds the key; -1 when none does.
+    int rowholding(const QString &keyfield, const QVariant &key) const;
+    DbDataSource *source() const { return datasource; }
 
 private:
     void bindgrid(QTableView *grid, QAbstractItemModel *model);
     void showrow(int row);
     void mapfields();
     void showdisplayed(int row);
-    int rowholding(const QString &keyfield, const QVariant &key) const;
-    // Every edit's value as it shows it.
-    Typed showing() const;
     // The edits show the values and submit nothing.
     void showvalues(const Typed &values);
     // The edits submit their changes to the query again.

@@ -216,9 +216,9 @@ void TReferenceform::markedited()
     afteredit();
 }
 
-// The state is 2 here: the buttons fall back to those of the edit mode, so record and
-// cancel are disabled again while pending keeps its value.
-void TReferenceform::afteredit() { commandsinit(*traits.editmode); }
+// The state is 2 here: the buttons fall back to those of the edit mode, with record and
+// cancel while changes are pending.
+void TReferenceform::afteredit() { recordstate->edited(); }
 
 // Esc closes the window: it is no edit gesture.
 bool TReferenceform::eventFilter(QObject *watched, QEvent *event)

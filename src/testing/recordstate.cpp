@@ -65,6 +65,13 @@ void TRecordstate::insert(const std::function<void()> &fill)
 
 void TRecordstate::armed() { armedrecord = currentkey(); }
 
+void TRecordstate::edited()
+{
+    window.commandsinit(editmode);
+    if (window.getpending())
+        window.offerpending();
+}
+
 // A Delete that ran leaves no record to offer it on; an insert or an edit may be made
 // again on the record shown.
 bool TRecordstate::run(int mode, const std::function<bool()> &statement, const std::function<void()> &placecursor)

@@ -56,6 +56,9 @@ public:
     void insert(const std::function<void()> &fill);
     // The navigator's Edit, or its Delete confirmed: the command is on the record shown.
     void armed();
+    // A key or a mouse button in the edits marked the record edited: the buttons of the
+    // edit mode.
+    void edited();
     // The statement of a command (mode 1 insert, 2 edit, 3 delete): true when it ran.
     // When it failed the failure is told; placecursor brings the cursor back to the
     // command's record first.

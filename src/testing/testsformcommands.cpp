@@ -101,7 +101,7 @@ void Ttestform::afteredit()
     if (state == 1)
         commands(6);
     else
-        commandsinit(testsform::editmode);
+        recordstate->edited();
 }
 
 // A key or a button in an editable field marks the row edited (Esc closes the window:

@@ -109,8 +109,10 @@ void TestReferenceForm::commandbuttons_data()
         *row("insert typed") << "owners" << QStringList{"insert", "fill"} << QStringList{"btninsertion", "btnfermer"}
                              << true << false;
         *row("inserted") << "owners" << inserted << recordcancel << true << true;
+        // Record and cancel stay offered while the insert is pending.
         *row("inserted, then a key") << "owners" << inserted + QStringList{"key"}
-                                     << QStringList{"btninsertion", "btnfermer"} << true << true;
+                                     << QStringList{"btninsertion", "btnenregistrer", "btnfermer", "btnannuler"}
+                                     << true << true;
         *row("inserted, recorded") << "owners" << inserted + QStringList{"btnenregistrer"} << close << false << false;
         *row("inserted, cancelled") << "owners" << inserted + QStringList{"btnannuler"} << close << false << false;
         *row("delete confirmed") << "owners" << QStringList{"delete"} << QStringList{"btnsupprimer", "btnfermer"}

@@ -1,6 +1,8 @@
 #include "programtables.h"
 
 #include <QMap>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -55,6 +57,21 @@ bool fillprogramtables(const ScratchDatabase &scratch)
                            " ('Paris', '2024-01-02 03:04:05', 'd', 'p1', 9, 0.5, 1, 1, 1),"
                            " ('Lyon', '2024-01-03 03:04:05', 'd', 'p1', 9, 1, 1, 2, 2),"
                            " ('Nice', '2024-01-04 03:04:05', 'd', 'p1', 9, 1, 2, 1, 2)");
+}
+
+QMap<int, QStringList> everyrow(const ScratchDatabase &scratch, const QString &table)
+{
+    QMap<int, QStringList> rows;
+    QSqlQuery query(scratch.admin());
+    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
+        return rows;
+    while (query.next()) {
+        QStringList values;
+        for (int column = 0; column < query.record().count(); ++column)
+            values << query.value(column).toString();
+        rows.insert(query.value(0).toInt(), values);
+    }
+    return rows;
 }
 
 bool refuseupdate(const ScratchDatabase &scratch, const QString &table, const QString &column, const QString &value)

@@ -4,6 +4,7 @@
 #include "scratchdatabase.h"
 #include "sql.h"
 
+#include <QMap>
 #include <QStringList>
 
 // The program's five tables, in the order of tablenames.
@@ -18,6 +19,10 @@ bool createprogramtables(const ScratchDatabase &scratch, TTableEngine engine = T
 // Owners 1-3, testers 1-3, cameras 1-3 (camera 3 with owner 9, who does not exist),
 // tests 1-3, the ten default protocols.
 bool fillprogramtables(const ScratchDatabase &scratch);
+
+// Every column of every row of the table as texts, by the first column's id, as the
+// scratch database's admin connection reads them.
+QMap<int, QStringList> everyrow(const ScratchDatabase &scratch, const QString &table);
 
 // A trigger on the table makes the server refuse (error 1644) any update that sets the
 // column to the value.

@@ -114,9 +114,14 @@ QStringList ReferenceFormFixture::enabledbuttons() const
 
 QStringList ReferenceFormFixture::withrecordandcancel(const QStringList &offered) const
 {
+    return withrecordandcancel(*commandgroup(), offered);
+}
+
+QStringList ReferenceFormFixture::withrecordandcancel(const QWidget &commands, const QStringList &offered)
+{
     const QStringList more = offered + QStringList{"btnenregistrer", "btnannuler"};
     QStringList names;
-    for (QPushButton *command : commandgroup()->findChildren<QPushButton *>())
+    for (const QPushButton *command : commands.findChildren<QPushButton *>())
         if (more.contains(command->objectName()))
             names << command->objectName();
     return names;

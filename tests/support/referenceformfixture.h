@@ -41,6 +41,8 @@ public:
     // Those buttons with record and cancel, in the window's order: what a statement
     // that failed offers.
     QStringList withrecordandcancel(const QStringList &offered) const;
+    // The same of any record window's group of command buttons.
+    static QStringList withrecordandcancel(const QWidget &commands, const QStringList &offered);
     bool groupenabled() const;
     QGroupBox *commandgroup() const;
     template <class Window> bool isa() const { return dynamic_cast<const Window *>(window.get()) != nullptr; }

@@ -2,10 +2,9 @@
 
 #include "msgcatalog.h"
 #include "otherusersession.h"
+#include "programtables.h"
 #include "testsformresult.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 
 using mv::DialogButton;
@@ -74,17 +73,4 @@ bool refusedonce(TestsFormFixture &fixture, const TCommand &asked)
     return holder.held() && refused(fixture, asked);
 }
 
-QMap<int, QStringList> everytest(const TestsFormFixture &fixture)
-{
-    QMap<int, QStringList> tests;
-    QSqlQuery query(fixture.scratch.admin());
-    if (!query.exec(QStringLiteral("SELECT * FROM tests")))
-        return tests;
-    while (query.next()) {
-        QStringList values;
-        for (int column = 0; column < query.record().count(); ++column)
-            values << query.value(column).toString();
-        tests.insert(query.value(0).toInt(), values);
-    }
-    return tests;
-}
+QMap<int, QStringList> everytest(const TestsFormFixture &fixture) { return everyrow(fixture.scratch, "tests"); }

@@ -597,9 +597,9 @@ void TestTestsformCommands::lockedtable_data()
 
 // Another user locks the tests for writing, or an ALTER TABLE waits behind a third
 // session's transaction on them: the command answers after one wait (1205 and message
-// 1372, 1380 for Delete), and no second reading waits and fails after it. The grid keeps its rows and
-// the cursor its test, the typing stays, and the command is offered with record and
-// cancel; nothing is written. Record pressed while the lock is held commits, and its
+// 1372, 1380 for Delete), and no second reading waits and fails after it. The grid keeps its rows, a
+// new test too, and the cursor its test, the typing stays, and the command is offered
+// with record and cancel; nothing is written. Record pressed while the lock is held commits, and its
 // reading, refused after one wait, keeps all that, with the command and close offered,
 // in one box that says how to carry the command out. Once the lock is given back, one
 // click on the command and record write what was asked. Where the tests cannot be read
@@ -638,13 +638,14 @@ void TestTestsformCommands::lockedtable()
     QCOMPARE(window.getidtest(), id);
     const std::unique_ptr<HeldSession> holder = holdtable(fixture.scratch, "tests", lock);
     QVERIFY(holder->held());
+    // A new test keeps its row, after the others.
     const auto keptasshown = [&] {
-        QCOMPARE(fixture.module->ZQuerytests->recordcount(), rows);
-        QCOMPARE(fixture.grid()->model()->rowCount(), rows);
+        const int shownrows = command == "add" ? rows + 1 : rows;
+        QCOMPARE(fixture.module->ZQuerytests->recordcount(), shownrows);
+        QCOMPARE(fixture.grid()->model()->rowCount(), shownrows);
         QVERIFY(!window.getpending());
         QCOMPARE(window.getidtest(), id);
-        if (command != "add")
-            QCOMPARE(fixture.grid()->currentIndex().row(), row);
+        QCOMPARE(fixture.grid()->currentIndex().row(), command == "add" ? rows : row);
         if (command != "delete")
             QCOMPARE(fixture.edit("dbetestresults")->text(), result);
         if (command == "edit")
@@ -834,8 +835,6 @@ void TestTestsformCommands::deadlock()
         const QString error = then == "locked" ? "(error 1205)" : "(error 1146)";
         QVERIFY2(reading.startsWith("Database error : ") && reading.endsWith(error), qPrintable(reading));
         QCOMPARE(fixture.grid()->model()->rowCount(), 0);
-        QTest::keyClick(fixture.grid(), Qt::Key_Down);
-        QCOMPARE(fixture.dialogs.messages().size(), shown.size() + 1);
     }
     if (closing == "edit record") {
         QCOMPARE(shown, QStringList{msgtext(235) + "1213\n" + msgtext(1373)});
@@ -848,6 +847,12 @@ void TestTestsformCommands::deadlock()
     }
     QVERIFY(!window.getpending());
     QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    if (!then.isEmpty()) {
+        // A key in the emptied grid tells nothing more and offers nothing.
+        QTest::keyClick(fixture.grid(), Qt::Key_Down);
+        QCOMPARE(fixture.dialogs.messages().size(), shown.size() + 1);
+        QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+    }
     if (other && other->held())
         QVERIFY(other->letgo());
     if (then != "dropped") {

@@ -76,7 +76,8 @@ bool HeldSession::run(const QString &statement)
 
 HeldRow::HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id)
     : HeldSession(scratch,
-                  {QStringLiteral("BEGIN"),
+                  {QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1").arg(heldlockpatience),
+                   QStringLiteral("BEGIN"),
                    QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 FOR UPDATE").arg(table, key).arg(id)},
                   QStringLiteral("ROLLBACK"))
 {

@@ -3,7 +3,7 @@
 // a transaction of its own.
 //
 // HeldRow holds one row (BEGIN; SELECT ... FOR UPDATE) until commit() or its end
-// (rollback). HeldTable locks a table (LOCK TABLES) until letgo() or its end: for
+// (rollback). Both wait heldlockpatience seconds at most for their lock. HeldTable locks a table (LOCK TABLES) until letgo() or its end: for
 // reading, others read it and wait to write it; for writing, others wait to read it
 // too. WaitingAlter queues an ALTER TABLE behind a reader's open transaction on the
 // table: every other statement on the table then waits behind the ALTER for its
@@ -29,6 +29,10 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+// How long, in seconds, another user's session waits to take its lock at the most. The
+// lock is free at once unless the program holds what it asks for, which is a fault.
+inline constexpr int heldlockpatience = 10;
 
 // A session that takes a lock with its first statements and gives it back with one.
 class HeldSession {
@@ -64,9 +68,10 @@ enum class TableLock { read, write };
 
 class HeldTable : public HeldSession {
 public:
-    // The lock waits at most that many seconds for the other sessions' hold on the table.
+    // The lock waits at most that many seconds for the other sessions' hold on the table:
+    // a program that still holds it fails the test in that time.
     HeldTable(const ScratchDatabase &scratch, const QString &table, TableLock lock = TableLock::read,
-              int waitseconds = 60);
+              int waitseconds = heldlockpatience);
 };
 
 class WaitingAlter : public HeldSession {

@@ -1,6 +1,8 @@
 #include "recordwindowfixture.h"
 
 #include "dataaccessrights.h"
+#include "msgcatalog.h"
+#include "otherusersession.h"
 #include "programtables.h"
 
 #include <QComboBox>
@@ -107,7 +109,7 @@ void RecordWindowFixture::key(Qt::Key pressed, Qt::KeyboardModifiers modifiers) 
 }
 
 // The tests list offers Edit record and Add record once a result string is typed.
-void RecordWindowFixture::arm(const QString &command, const QString &text) const
+void RecordWindowFixture::arm(const QString &command, const QString &text, int row) const
 {
     if (command == QLatin1String("add")) {
         press(NavigatorButton::Insert);
@@ -116,7 +118,7 @@ void RecordWindowFixture::arm(const QString &command, const QString &text) const
             tests->choose("cbprotocol", 0);
         }
     } else {
-        clickrow(rowof(command));
+        clickrow(row < 0 ? rowof(command) : row);
     }
     if (command == QLatin1String("delete")) {
         dialogs().answer(DialogButton::Ok);
@@ -201,6 +203,25 @@ int RecordWindowFixture::currentid() const
 bool RecordWindowFixture::pending() const
 {
     return istests() ? tests->window->getpending() : reference->window->getpending();
+}
+
+bool RecordWindowFixture::refusedbylock(const QString &command, TShownatbox *atbox) const
+{
+    if (atbox)
+        dialogs().whenshown([this, atbox] {
+            *atbox = {grid()->model()->rowCount(), grid()->currentIndex().row(), currentid(), shown()};
+        });
+    HeldTable holder(scratch(), table, TableLock::write);
+    if (!holder.held())
+        return false;
+    const bool waited = waitedoncefortable(scratch(), sessionid(), [&] { return carryout(command); });
+    const QString told = msgtext(235) + "1205\n" + msgtext(command == QLatin1String("delete") ? 1380 : 1372);
+    return waited && dialogs().messages().value(dialogs().messages().size() - 1) == told;
+}
+
+QString RecordWindowFixture::keycolumn() const
+{
+    return istests() ? QStringLiteral("Idtest") : QStringLiteral("id") + table.chopped(1);
 }
 
 QMap<int, QStringList> RecordWindowFixture::everyrow() const { return ::everyrow(scratch(), table); }

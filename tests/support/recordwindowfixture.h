@@ -44,8 +44,9 @@ public:
     // The key pressed in the grid, which has the focus.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
 
-    // The command armed with its text typed, as the user offers it.
-    void arm(const QString &command, const QString &text) const;
+    // The command armed with its text typed, as the user offers it; Edit record or
+    // Delete on the grid's row when one is given.
+    void arm(const QString &command, const QString &text, int row = -1) const;
     // Its button clicked, Delete's question answered Yes; false when it is disabled.
     bool carryout(const QString &command) const;
     static const char *buttonof(const QString &command);
@@ -62,6 +63,19 @@ public:
     // The id the window shows (idtest, or the reference window's current id).
     int currentid() const;
     bool pending() const;
+
+    // What the window showed while a box stood open.
+    struct TShownatbox {
+        int gridrows = -1;
+        int cursor = -1;
+        int id = 0;
+        QString shown;
+    };
+    // The command carried out while another user locks the table for writing: refused
+    // after one wait, with one box (1372, 1380 for Delete); what the window showed then.
+    bool refusedbylock(const QString &command, TShownatbox *atbox = nullptr) const;
+    // The name of the table's id column.
+    QString keycolumn() const;
 
     // Every row of the window's table as texts, by id.
     QMap<int, QStringList> everyrow() const;

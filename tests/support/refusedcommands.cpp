@@ -1,11 +1,14 @@
 #include "refusedcommands.h"
 
+#include "dataaccessrights.h"
 #include "msgcatalog.h"
 #include "otherusersession.h"
 #include "programtables.h"
 #include "testsformresult.h"
 
+#include <QLineEdit>
 #include <QTableView>
+#include <QtTest>
 
 using mv::DialogButton;
 using mv::NavigatorButton;
@@ -74,3 +77,64 @@ bool refusedonce(TestsFormFixture &fixture, const TCommand &asked)
 }
 
 QMap<int, QStringList> everytest(const TestsFormFixture &fixture) { return everyrow(fixture.scratch, "tests"); }
+
+void addputbackrows(const QStringList &atrecords)
+{
+    const QList<int> modes = addmodecolumn();
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("atrecord");
+    for (int mode : modes)
+        for (const char *name : {"edit", "add", "delete"})
+            for (const QString &atrecord : atrecords)
+                QTest::addRow("%s, %s at record %d", name, qPrintable(atrecord), mode) << mode << name << atrecord;
+}
+
+// Nothing of the command was written before the command and record carry it out once.
+void checkputbackafterrecord(TestsFormFixture &fixture, const QString &command, const QString &atrecord)
+{
+    QVERIFY(fixture.prepare());
+    TestsFormFixture::grant(rightsglobal);
+    Ttestform &window = fixture.open();
+    const int rows = fixture.grid()->model()->rowCount();
+    const TCommand asked = commandasked(fixture, command);
+    prepare(fixture, asked);
+    auto holder = std::make_unique<HeldTable>(fixture.scratch, "tests",
+                                              atrecord == "read" ? TableLock::read : TableLock::write);
+    QVERIFY(holder->held());
+    QVERIFY(refused(fixture, asked));
+    if (atrecord == "nothing")
+        QVERIFY(holder->letgo());
+
+    QStringList told = fixture.dialogs.messages();
+    if (atrecord == "write") {
+        QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnenregistrer"); }));
+    } else {
+        TableWaitWatch watch(fixture.scratch, fixture.sessionid());
+        QVERIFY(fixture.click("btnenregistrer"));
+        QCOMPARE(watch.waits(), 0);
+    }
+    told << (atrecord == "write" ? msgtext(1374) + '\n' : QString()) + msgtext(asked.told);
+    QCOMPARE(fixture.dialogs.messages(), told);
+    QCOMPARE(fixture.edit("dbetestresults")->text(), asked.result);
+    QCOMPARE(fixture.edit("dbeplace")->text(), asked.place);
+    QCOMPARE(window.getidtest(), asked.testid);
+    QCOMPARE(fixture.grid()->model()->rowCount(), asked.testid < 0 ? rows + 1 : rows);
+    QCOMPARE(fixture.grid()->currentIndex().row(), asked.gridrow);
+    QCOMPARE(fixture.enabledbuttons(), (QStringList{asked.button, "btnfermer"}));
+    QVERIFY(!window.getpending());
+    QCOMPARE(window.getstate(), 1);
+    QVERIFY(!fixture.module->ZQuerytests->haspendingupdates());
+
+    // Nothing of it was written: it is carried out once, by the command and record.
+    holder.reset();
+    const int before = asked.rowsadded < 0 ? 1 : 0;
+    QCOMPARE(fixture.count("tests", asked.test), before);
+    QCOMPARE(fixture.count("tests", "1"), rows);
+    QVERIFY(carryout(fixture, asked));
+    QVERIFY(window.getpending());
+    QVERIFY(fixture.click("btnenregistrer"));
+    QCOMPARE(fixture.count("tests", asked.test), 1 - before);
+    QCOMPARE(fixture.count("tests", "1"), rows + asked.rowsadded);
+    QCOMPARE(fixture.dialogs.messages(), told);
+    QCOMPARE(fixture.enabledbuttons(), QStringList{"btnfermer"});
+}

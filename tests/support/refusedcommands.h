@@ -36,5 +36,14 @@ bool refused(TestsFormFixture &fixture, const TCommand &asked);
 // The command prepared, then refused while another user locks the tests for writing,
 // who gives the lock back before this returns.
 bool refusedonce(TestsFormFixture &fixture, const TCommand &asked);
+// The columns "mode", "command" ("edit", "add" or "delete") and "atrecord", what the
+// other user holds when record is pressed: "nothing" (the write lock given back), "read"
+// (the tests locked for reading all along) or "write" (still locked).
+void addputbackrows(const QStringList &atrecords);
+// Record after the command was refused: it commits and reads the tests again, and the
+// typing comes back on its test, or as the new test, with the command offered and one
+// box; the command and record then carry it out once.
+void checkputbackafterrecord(TestsFormFixture &fixture, const QString &command, const QString &atrecord);
+
 // Every column of every test as texts, by id, as the admin connection reads them.
 QMap<int, QStringList> everytest(const TestsFormFixture &fixture);

@@ -6,7 +6,6 @@
 #include "msgcatalog.h"
 #include "recordwindowfixture.h"
 
-#include <QTableView>
 #include <QtTest>
 
 using mv::DialogButton;

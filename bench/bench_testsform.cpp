@@ -1,6 +1,7 @@
 // Opening the tests list (initform and its first show) over 10 000 tests and 1 000
 // cameras, then over 100 000 tests and 10 000 cameras of the sandbox, with 100 owners,
-// 10 testers and the ten protocols. Beside it, for each size:
+// 10 testers and the ten protocols; Edit record and record over the 10 000 tests. Beside
+// the opening, for each size:
 // - its floor: the same five tables read by the MySQL client, one text query each;
 //   and the same read through the program's Qt driver, every value converted;
 // - the parts the opening is made of: the cameras read alone, the camera list with its
@@ -9,6 +10,7 @@
 
 #include "benchsandbox.h"
 #include "dataaccess.h"
+#include "dataaccessrights.h"
 #include "maintestrecords.h"
 #include "rawmysql.h"
 #include "testsform.h"
@@ -224,6 +226,30 @@ void BM_opentests(benchmark::State &state, ListSize size)
     }
 }
 
+// Edit record, then record, on a test of the open list (the place typed): the update with
+// the reading that follows it and record's, over the list of the size.
+void BM_testsform_editrecord(benchmark::State &state, ListSize size)
+{
+    TestsFormFixture &fixture = dataof(size).fixture;
+    TestsFormFixture::grant(rightsglobal);
+    renewtestinfo();
+    fixture.open();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.clickrow(round % 100);
+        fixture.press(mv::NavigatorButton::Edit);
+        fixture.type("dbeplace", QStringLiteral("Place %1").arg(++round));
+        state.ResumeTiming();
+        const bool recorded = fixture.click("btnediter") && fixture.click("btnenregistrer");
+        state.PauseTiming();
+        if (!recorded || !fixture.dialogs.messages().isEmpty() || fixture.window->getpending())
+            state.SkipWithError("Edit record and record did not both run");
+        state.ResumeTiming();
+    }
+    fixture.window.reset();
+}
+
 // One size after the other, so that each size's tables are made once.
 void registerbenchmarks()
 {
@@ -231,9 +257,12 @@ void registerbenchmarks()
         {"BM_testsform_open", BM_testsform_open},   {"BM_testsform_floor", BM_testsform_floor},
         {"BM_testsform_driverread", BM_testsform_driverread}, {"BM_opencameras", BM_opencameras},
         {"BM_fillcamerascb", BM_fillcamerascb},     {"BM_opentests", BM_opentests}};
-    for (const ListSize &size : sizes)
+    for (const ListSize &size : sizes) {
         for (const auto &[name, function] : benchmarks)
             registersized(name, function, size, size.tests)->Iterations(10);
+        if (size.tests == 10000)
+            registersized("BM_testsform_editrecord", BM_testsform_editrecord, size, size.tests)->Iterations(20);
+    }
 }
 
 } // namespace

@@ -207,6 +207,9 @@ public:
     bool execupdatetest(const SqlStatement &sql);
     bool execdeletetest(const SqlStatement &sql);
     bool execupdateprotocol(const SqlStatement &sql);
+    // The first row the select reads, beside the table query (none when it reads none);
+    // false when it fails, kept as an exec routine's failure.
+    bool readlocked(mv::DbQuery *query, const SqlStatement &sql, QSqlRecord &row);
     // The server's error number of the last exec routine's statement when it failed;
     // 0 after one that ran, or a failure without a number (no connection).
     int lastexecerror() const { return execerror; }
@@ -262,6 +265,7 @@ private:
     void renewspecial();
     void reportspecialerror();
     void openon(mv::DbQuery *query, const SqlStatement &sql);
+    bool runbeside(mv::DbQuery *query, const std::function<void(mv::DbQuery &statement)> &run);
     bool execon(mv::DbQuery *query, const SqlStatement &sql);
     int counton(mv::DbQuery *query, const SqlStatement &sql);
     int openspecialrows(const SqlStatement &sql);

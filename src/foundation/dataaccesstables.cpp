@@ -30,30 +30,54 @@ void TDataModule1::openon(mv::DbQuery *on, const SqlStatement &sql)
 
 // The statement runs beside the query. When it fails, nothing was written and the
 // query keeps the rows it read, a new one too; what was typed into them is dropped, as
-// closing would drop it. When it runs, the query is left closed with it: the window reopens the
-// query with its select-all statement, and what it wrote waits in the transaction for
-// record or cancel. The error is kept for the window to tell.
-bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
+// closing would drop it. The error is kept for the window to tell.
+bool TDataModule1::runbeside(mv::DbQuery *on, const std::function<void(mv::DbQuery &statement)> &run)
 {
     execerror = 0;
-    mv::DbConnection *connection = connectionof(on);
     try {
         mv::DbQuery statement(on->objectName());
         statement.setconnection(on->connection());
-        statement.setsql(sql);
-        statement.execute();
-        if (connection)
-            connection->notewrite();
-        on->setsql(sql);
+        run(statement);
         return true;
     } catch (const mv::DbError &error) {
         execerror = error.servercode();
-        serverundid(connection, error);
+        serverundid(connectionof(on), error);
     } catch (const std::exception &) {
     }
     on->revertupdates();
     endreading(on);
     return false;
+}
+
+// When the statement runs, the query is left closed with it: the window reopens the
+// query with its select-all statement, and what it wrote waits in the transaction for
+// record or cancel.
+bool TDataModule1::execon(mv::DbQuery *on, const SqlStatement &sql)
+{
+    return runbeside(on, [&](mv::DbQuery &statement) {
+        statement.setsql(sql);
+        statement.execute();
+        if (mv::DbConnection *connection = connectionof(on))
+            connection->notewrite();
+        on->setsql(sql);
+    });
+}
+
+// The lock taken opens the transaction the statement that follows writes in; a failure
+// ends it as a failed statement does.
+bool TDataModule1::readlocked(mv::DbQuery *on, const SqlStatement &sql, QSqlRecord &row)
+{
+    return runbeside(on, [&](mv::DbQuery &statement) {
+        statement.setsql(sql);
+        statement.open();
+        row = statement.record();
+        if (statement.isempty()) {
+            row.clear();
+            return;
+        }
+        for (int column = 0; column < row.count(); ++column)
+            row.setValue(column, statement.field(column));
+    });
 }
 
 int TDataModule1::counton(mv::DbQuery *on, const SqlStatement &sql)

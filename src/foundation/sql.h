@@ -176,6 +176,9 @@ public:
     static SqlStatement updatetest(int idtest, const TTestRecord &test);
     static SqlStatement deletetest(int idtest);
     static SqlStatement selecttestsofprotocol(int idprotocol);
+    // The record whose key field holds the id, its row locked until the transaction
+    // ends (Edit record reads it so before its update).
+    static SqlStatement selectrowforupdate(TMysqlTable table, const QString &keyfield, int id);
     // The camera's id comes from selectcameraid, run by the data module
     // (counttestsprotocolcamera): the catalogue itself runs no query.
     static SqlStatement selecttestsofprotocolcamera(int idprotocol, int idcamera);

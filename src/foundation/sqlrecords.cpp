@@ -170,6 +170,14 @@ SqlStatement TMySQLSyntax::selectcameraid(const QString &modelandidbody)
 
 SqlStatement TMySQLSyntax::selectalltests() { return {QStringLiteral("SELECT * FROM tests;"), {}}; }
 
+SqlStatement TMySQLSyntax::selectrowforupdate(TMysqlTable table, const QString &keyfield, int id)
+{
+    SqlStatement select = wherekey(QStringLiteral("SELECT * FROM %1").arg(quotedidentifier(tablename(table))),
+                                   keyfield, id);
+    select.text += QStringLiteral(" FOR UPDATE");
+    return select;
+}
+
 SqlStatement TMySQLSyntax::selecttestsjoined()
 {
     return {QStringLiteral("select * from tests as ts,testers as tr,cameras as ca"

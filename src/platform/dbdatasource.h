@@ -34,13 +34,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // A value as data() shows it; none for a null.
+    static QVariant shown(const QVariant &value);
+
 signals:
     // The query's cursor moved, or the rows under it changed (-1: no row).
     void currentrowchanged(int row);
 
 private:
     void follow(DbQuery *query);
-    static QVariant shown(const QVariant &value);
 
     QPointer<DbQuery> dataset;
 };

@@ -48,9 +48,12 @@ protected:
     void readtable() override;
     // The owner chosen before the failed statement, from its id edit.
     void typedshown() override;
+    // A make stored empty is written 0, as checkfields writes one typed empty.
+    void storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced) override;
 
 private:
     void buildcount();
+    void zeroemptymake();
     void bindderived();
     void fillcombolists();
     void setidowner(int value);

@@ -19,9 +19,14 @@ int Tcameraform::checkfields()
          edittext("dbcbformat"), edittext("dbcbtype"), edittext("DBcbtypshutter"), edittext("dbenbr_speeds")});
     for (int message : faults.messages)
         mv::showmessage(msgtext(message));
+    zeroemptymake();
+    return faults.count;
+}
+
+void Tcameraform::zeroemptymake()
+{
     if (edittext("dbemake").isEmpty())
         mv::showtext(*lineedit("dbemake"), QStringLiteral("0"));
-    return faults.count;
 }
 
 // The statements take the owner as an unsigned 16-bit value.
@@ -46,6 +51,12 @@ TCameraRecord Tcameraform::record() const
             .comments = edittext("DBMemo1"),
             .idbody = edittext("dbeidbody"),
             .modelandidbody = edittext("dbemodelandidbody")};
+}
+
+void Tcameraform::storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced)
+{
+    TReferenceform::storedshown(stored, replaced);
+    zeroemptymake();
 }
 
 SqlStatement Tcameraform::insertstatement() const { return TMySQLSyntax::insertcamera(record()); }

@@ -89,6 +89,8 @@ protected:
     // keeps a choice outside them takes it back from them.
     virtual void typedshown();
     std::function<void()> keepown() override;
+    // What the window keeps outside its edits follows them.
+    void storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced) override;
     void setstate(int value) override { state = value; }
 
     void showEvent(QShowEvent *event) override;

@@ -177,7 +177,8 @@ void TReferenceform::bindcontrols()
         if (field.field)
             link->addfield(control(field.edit), QLatin1String(field.field));
     link->addfield(idedit, QLatin1String(traits.idfield));
-    recordstate.emplace(*this, *link, *traits.editmode, *traits.transactional, QLatin1String(traits.idfield));
+    recordstate.emplace(*this, *link, *traits.editmode, *traits.transactional, traits.table,
+                        QLatin1String(traits.idfield));
     connect(grid, &mv::DbGrid::usermoved, this, [this] { mv::guarded([this] { recordstate->moved(); }); });
     connect(idedit, &QLineEdit::textChanged, this, [this] { mv::guarded([this] { dbeidChange(); }); });
 

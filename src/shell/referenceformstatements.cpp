@@ -29,6 +29,8 @@ SqlStatement TReferenceform::updatestatement(int recordid) const
 
 void TReferenceform::typedshown() {}
 
+void TReferenceform::storedshown(const QSqlRecord & /*stored*/, const QList<QWidget *> & /*replaced*/) { typedshown(); }
+
 std::function<void()> TReferenceform::keepown()
 {
     return [this] { typedshown(); };
@@ -83,10 +85,13 @@ void TReferenceform::editrecord(const std::function<QString(int)> &faults)
         mv::showmessage(faults(tooshort));
         return;
     }
-    const SqlStatement sql = updatestatement(recordid);
+    // A text the statement cannot take (a make that is no number) is told before the
+    // record is read again; the statement is built anew from the edits once it is.
+    updatestatement(recordid);
     const auto locate = [this, recordid] { (DataModule1->*traits.routines.locate)(recordid, 0); };
+    const auto update = [&] { return (DataModule1->*traits.routines.execupdate)(updatestatement(recordid)); };
     attempt([&] {
-        if (!recordstate->run(2, [&] { return (DataModule1->*traits.routines.execupdate)(sql); }, locate))
+        if (!recordstate->runedit(update, locate))
             return;
         commands(5);
         commandsafterbtn(2);

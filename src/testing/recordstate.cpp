@@ -9,8 +9,9 @@ bool commandmode(int mode) { return mode >= 1 && mode <= 3; }
 } // namespace
 
 TRecordstate::TRecordstate(TRecordwindow &recordwindow, mv::DataLink &datalink, int &mode, const bool &ontransactions,
-                           QString idfield)
-    : window(recordwindow), link(datalink), editmode(mode), transactional(ontransactions), keyfield(std::move(idfield))
+                           TMysqlTable recordtable, QString idfield)
+    : window(recordwindow), link(datalink), editmode(mode), transactional(ontransactions), table(recordtable),
+      keyfield(std::move(idfield))
 {
 }
 
@@ -96,6 +97,27 @@ bool TRecordstate::run(int mode, const std::function<bool()> &statement, const s
     ownshown();
     left = TUnwritten{mode, record, {}, own};
     return false;
+}
+
+// Another user's commit since the record was read is kept where the user typed nothing:
+// the lock holds it until record or cancel (on MyISAM, nothing holds it).
+bool TRecordstate::runedit(const std::function<bool()> &update, const std::function<void()> &placecursor)
+{
+    const QVariant record = currentkey();
+    return run(2, [&] { return showstored(record) && update(); }, placecursor);
+}
+
+// A record no longer stored leaves the edits as they are.
+bool TRecordstate::showstored(const QVariant &record)
+{
+    if (record.isNull())
+        return true;
+    QSqlRecord stored;
+    if (!DataModule1->readlocked(&query(), TMySQLSyntax::selectrowforupdate(table, keyfield, record.toInt()), stored))
+        return false;
+    if (!stored.isEmpty())
+        window.storedshown(stored, link.showstored(stored));
+    return true;
 }
 
 // The typing is shown on its record before the box. A deadlock undid what was pending,

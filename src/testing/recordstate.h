@@ -17,6 +17,9 @@
 //   command until a reading puts it back;
 // - Refresh, and record's reading, put back the typing no statement wrote (refused, or
 //   typed and not sent) on its record, or as a new one, with its command and one box.
+// - Edit record reads its record again with the row locked, inside the statement's own
+//   transaction, and writes what is stored in the fields the user did not change, the
+//   typing in the others.
 //
 // The table of it is in the README, "The record windows".
 
@@ -42,13 +45,16 @@ public:
     // What the window keeps of a command's typing outside its edits, to put back with
     // them; none when the edits hold it all.
     virtual std::function<void()> keepown() { return {}; }
+    // Edit record's record as stored now, shown in the edits that showed it as read (those
+    // replaced): the window takes from it what it keeps outside them.
+    virtual void storedshown(const QSqlRecord & /*stored*/, const QList<QWidget *> & /*replaced*/) {}
 };
 
 class TRecordstate {
 public:
     // editmode and transactional are the window unit's; keyfield holds the records' ids.
     TRecordstate(TRecordwindow &window, mv::DataLink &link, int &editmode, const bool &transactional,
-                 QString keyfield);
+                 TMysqlTable table, QString keyfield);
 
     // A move in the grid or with the navigator, once it is over.
     void moved();
@@ -63,6 +69,9 @@ public:
     // When it failed the failure is told; placecursor brings the cursor back to the
     // command's record first.
     bool run(int mode, const std::function<bool()> &statement, const std::function<void()> &placecursor);
+    // Edit record's statement, built by update from the edits once the record is read
+    // again, locked: true when it ran.
+    bool runedit(const std::function<bool()> &update, const std::function<void()> &placecursor);
     // The navigator's Refresh: reopen reads the table again.
     void refresh(const std::function<void()> &reopen);
     // Record: post writes and commits; the window's end of it reads the table again.
@@ -84,6 +93,7 @@ private:
     // After a reading: the typing on its record with its command, and the line that
     // tells it, or why it cannot be.
     QString putback(const std::optional<TUnwritten> &kept, TReadingfate fate);
+    bool showstored(const QVariant &record);
     void failed(int mode, bool changesheld);
     void saved(bool done);
     void giveup();
@@ -96,6 +106,7 @@ private:
     mv::DataLink &link;
     int &editmode;
     const bool &transactional;
+    const TMysqlTable table;
     const QString keyfield;
     // The command of the typing shown over its record; valid while the link shows it.
     std::optional<TUnwritten> left;

@@ -191,6 +191,7 @@ private:
                             const QString &date);
     // The score and speed count the protocol window left, kept with a command's typing.
     std::function<void()> keepown() override;
+    void storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced) override;
     // The pending statements went with the connection (told): none is pending now.
     bool pendinglost();
     // The row's values as the edit and insert statements take them.

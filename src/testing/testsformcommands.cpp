@@ -277,6 +277,16 @@ std::function<void()> Ttestform::keepown()
     };
 }
 
+// The score goes with its result string: a result string this user did not change is
+// written with the score stored beside it.
+void Ttestform::storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced)
+{
+    if (!currenttestresult || !replaced.contains(dbetestresults))
+        return;
+    currenttestresult->settimes(stored.value(QStringLiteral("Times")).toInt());
+    currenttestresult->setpassed(stored.value(QStringLiteral("Passed")).toFloat());
+}
+
 void Ttestform::btnediterClick()
 {
     if (idtest <= 0) {
@@ -293,9 +303,9 @@ void Ttestform::btnediterClick()
                         + QStringLiteral(" ; veuillez les renseigner"));
         return;
     }
-    const SqlStatement sql = TMySQLSyntax::updatetest(rowid, testrecord());
     const auto placecursor = [rowid] { DataModule1->locatetest(rowid, 0); };
-    if (!recordstate->run(2, [&] { return DataModule1->execupdatetest(sql); }, placecursor))
+    const auto update = [&] { return DataModule1->execupdatetest(TMySQLSyntax::updatetest(rowid, testrecord())); };
+    if (!recordstate->runedit(update, placecursor))
         return;
     commands(5);
     commandsafterbtn(2);

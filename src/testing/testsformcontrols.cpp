@@ -229,7 +229,8 @@ void Ttestform::bindcontrols()
 void Ttestform::binddata()
 {
     link = new mv::DataLink(DataModule1->DataSourcetests, this);
-    recordstate.emplace(*this, *link, testsform::editmode, testsform::transactional, QStringLiteral("idtest"));
+    recordstate.emplace(*this, *link, testsform::editmode, testsform::transactional, TMysqlTable::tests,
+                        QStringLiteral("idtest"));
     link->addgrid(dbgtests, {{"idtest", "idtest", true},
                              {"place", "place"},
                              {"date", "date"},

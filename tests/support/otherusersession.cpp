@@ -74,11 +74,25 @@ bool HeldSession::run(const QString &statement)
     return runon(QSqlDatabase::database(connectionname, false), statement);
 }
 
+namespace {
+
+QStringList holdrow(const QString &statement)
+{
+    return {QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1").arg(heldlockpatience),
+            QStringLiteral("BEGIN"), statement};
+}
+
+} // namespace
+
 HeldRow::HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id)
-    : HeldSession(scratch,
-                  {QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1").arg(heldlockpatience),
-                   QStringLiteral("BEGIN"),
-                   QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 FOR UPDATE").arg(table, key).arg(id)},
+    : HeldSession(scratch, holdrow(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 FOR UPDATE").arg(table, key).arg(id)),
+                  QStringLiteral("ROLLBACK"))
+{
+}
+
+HeldRow::HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id,
+                 const QString &assignment)
+    : HeldSession(scratch, holdrow(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4").arg(table, assignment, key).arg(id)),
                   QStringLiteral("ROLLBACK"))
 {
 }
@@ -146,31 +160,34 @@ std::unique_ptr<HeldSession> holdtable(const ScratchDatabase &scratch, const QSt
 
 bool waitedoncefortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture)
 {
-    TableWaitWatch watch(scratch, session);
+    LockWaitWatch watch(scratch, session);
     const bool done = gesture();
     return watch.waits() == 1 && done;
 }
 
-TableWaitWatch::TableWaitWatch(const ScratchDatabase &database, qlonglong session)
-    : scratch(database), worker(&TableWaitWatch::run, this, session)
+LockWaitWatch::LockWaitWatch(const ScratchDatabase &database, qlonglong session, LockKind kind)
+    : scratch(database), worker(&LockWaitWatch::run, this, session, kind)
 {
 }
 
-TableWaitWatch::~TableWaitWatch() { waits(); }
+LockWaitWatch::~LockWaitWatch() { waits(); }
 
-int TableWaitWatch::waits()
+int LockWaitWatch::waits()
 {
     stopworker(stopping, worker);
     return int(waiting.size());
 }
 
-void TableWaitWatch::run(qlonglong session)
+void LockWaitWatch::run(qlonglong session, LockKind kind)
 {
     const QString name = ScratchDatabase::uniquename(QStringLiteral("watch"));
     {
         const QSqlDatabase db = opensession(scratch, name);
         while (!stopping) {
-            if (const qlonglong statement = statementinstate(db, session, QStringLiteral("Waiting for table%")))
+            const qlonglong statement = kind == LockKind::table
+                                            ? statementinstate(db, session, QStringLiteral("Waiting for table%"))
+                                            : statementwaitingforrow(db, session);
+            if (statement)
                 waiting.insert(statement);
             QThread::msleep(20);
         }

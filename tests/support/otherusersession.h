@@ -2,13 +2,15 @@
 // Another user on the scratch database: a session of the admin account of its own, in
 // a transaction of its own.
 //
-// HeldRow holds one row (BEGIN; SELECT ... FOR UPDATE) until commit() or its end
-// (rollback). Both wait heldlockpatience seconds at most for their lock. HeldTable locks a table (LOCK TABLES) until letgo() or its end: for
+// HeldRow holds one row (BEGIN; SELECT ... FOR UPDATE, or an UPDATE of it: another
+// user's change not yet recorded) until commit() or its end (rollback). Both wait
+// heldlockpatience seconds at most for their lock. HeldTable locks a table (LOCK TABLES) until letgo() or its end: for
 // reading, others read it and wait to write it; for writing, others wait to read it
 // too. WaitingAlter queues an ALTER TABLE behind a reader's open transaction on the
 // table: every other statement on the table then waits behind the ALTER for its
-// metadata lock. TableWaitWatch tells whether a session was seen waiting for a table
-// lock, as the process list shows it, and in how many statements.
+// metadata lock. LockWaitWatch tells whether a session was seen waiting for a table
+// lock, as the process list shows it, or for a row, as InnoDB's transactions show it,
+// and in how many statements.
 // QueuedTableLock asks, on a thread of its own, for LOCK TABLES ... WRITE while the
 // program's transaction uses the table: the lock waits for that transaction to end and
 // then holds the table until letgo() or its end; given a statement, it runs it on its
@@ -61,6 +63,9 @@ private:
 class HeldRow : public HeldSession {
 public:
     HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id);
+    // The row changed by the assignment ("column = value").
+    HeldRow(const ScratchDatabase &scratch, const QString &table, const QString &key, int id,
+            const QString &assignment);
     bool commit() { return end(QStringLiteral("COMMIT")); }
 };
 
@@ -102,18 +107,20 @@ std::unique_ptr<HeldSession> holdtable(const ScratchDatabase &scratch, const QSt
 // one statement, and in no other.
 bool waitedoncefortable(const ScratchDatabase &scratch, qlonglong session, const std::function<bool()> &gesture);
 
-class TableWaitWatch {
-public:
-    TableWaitWatch(const ScratchDatabase &scratch, qlonglong session);
-    ~TableWaitWatch();
-    TableWaitWatch(const TableWaitWatch &) = delete;
-    TableWaitWatch &operator=(const TableWaitWatch &) = delete;
+enum class LockKind { table, row };
 
-    // Stops watching: in how many statements the session was seen waiting for a table.
+class LockWaitWatch {
+public:
+    LockWaitWatch(const ScratchDatabase &scratch, qlonglong session, LockKind kind = LockKind::table);
+    ~LockWaitWatch();
+    LockWaitWatch(const LockWaitWatch &) = delete;
+    LockWaitWatch &operator=(const LockWaitWatch &) = delete;
+
+    // Stops watching: in how many statements the session was seen waiting for its lock.
     int waits();
 
 private:
-    void run(qlonglong session);
+    void run(qlonglong session, LockKind kind);
 
     const ScratchDatabase &scratch;
     std::atomic<bool> stopping{false};

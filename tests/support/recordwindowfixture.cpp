@@ -1,6 +1,7 @@
 #include "recordwindowfixture.h"
 
 #include "dataaccessrights.h"
+#include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "otherusersession.h"
 #include "programtables.h"
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QtTest>
 
@@ -23,16 +26,16 @@ RecordWindowFixture::RecordWindowFixture(const SandboxAccount &account, int mode
         reference = std::make_unique<ReferenceFormFixture>(account, mode);
 }
 
-bool RecordWindowFixture::open()
+bool RecordWindowFixture::open(TTableEngine engine)
 {
     if (istests()) {
-        if (!tests->prepare())
+        if (!tests->prepare(engine))
             return false;
         TestsFormFixture::grant(rightsglobal);
         tests->open();
         return true;
     }
-    if (!reference->prepare())
+    if (!reference->prepare(engine))
         return false;
     ReferenceFormFixture::grant(rightsglobal);
     reference->open(table);
@@ -176,14 +179,22 @@ const char *RecordWindowFixture::typededit() const
     return table == QLatin1String("cameras") ? "dbeother" : "dbefirstname";
 }
 
-QString RecordWindowFixture::shown() const
+QString RecordWindowFixture::shown(const char *name) const
 {
-    const QWidget *edit = window().findChild<QWidget *>(QLatin1String(typededit()));
+    const QWidget *edit = window().findChild<QWidget *>(QLatin1String(name));
     if (const auto *memo = qobject_cast<const QPlainTextEdit *>(edit))
         return memo->toPlainText();
     if (const auto *combo = qobject_cast<const QComboBox *>(edit))
         return combo->currentText();
     return qobject_cast<const QLineEdit *>(edit)->text();
+}
+
+void RecordWindowFixture::type(const char *name, const QString &text) const
+{
+    if (istests())
+        tests->type(name, text);
+    else
+        reference->type(name, text);
 }
 
 void RecordWindowFixture::editgesture() const
@@ -226,6 +237,47 @@ QString RecordWindowFixture::keycolumn() const
 
 QMap<int, QStringList> RecordWindowFixture::everyrow() const { return ::everyrow(scratch(), table); }
 
+QMap<QString, QString> RecordWindowFixture::storedrow(int id) const
+{
+    QMap<QString, QString> row;
+    QSqlQuery query(scratch().admin());
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3").arg(table, keycolumn()).arg(id)) || !query.next())
+        return row;
+    for (int column = 0; column < query.record().count(); ++column) {
+        const QVariant value = query.value(column);
+        row.insert(query.record().fieldName(column).toLower(),
+                   value.metaType().id() == QMetaType::QDateTime
+                       ? value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                       : value.toString());
+    }
+    return row;
+}
+
+QMap<QString, QString> RecordWindowFixture::typedcolumns(const QString &text) const
+{
+    if (istests())
+        return {{"place", text}, {"testresult", "p1|7:7"}};
+    if (table == QLatin1String("owners") || table == QLatin1String("testers"))
+        return {{"first_name", text}, {"last_name", "Lee"}, {"town", "Rome"}, {"email", "ann@lee.org"}};
+    return {{table == QLatin1String("protocols") ? "description" : "other", text}};
+}
+
+void RecordWindowFixture::windowset(QMap<QString, QString> &row) const
+{
+    if (istests()) {
+        row["date"] = testinfo->getthedate().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        row["testdevice"] = shown("cbtestdevice");
+    } else if (table == QLatin1String("cameras") && row.value("make").isEmpty()) {
+        row["make"] = QStringLiteral("0");
+    }
+}
+
+bool RecordWindowFixture::commitchange(const QString &column, const QString &value, int id) const
+{
+    return scratch().exec(
+        QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4 = %5").arg(table, column, value, keycolumn()).arg(id));
+}
+
 int RecordWindowFixture::count(const QString &condition) const
 {
     return istests() ? tests->count(table, condition) : reference->count(table, condition);
@@ -246,4 +298,19 @@ void addwindowrows(const QStringList &tables)
     for (int mode : modes)
         for (const QString &table : tables)
             QTest::addRow("%s %d", qPrintable(table), mode) << mode << table;
+}
+
+QList<TOtherchange> untypedchanges()
+{
+    return {{"tests", "country", "Bretagne"},      {"owners", "telephone", "0299"},
+            {"testers", "telephone", "0298"},      {"protocols", "name", "Renamed"},
+            {"cameras", "lens_model", "Other lens"}, {"cameras", "idowner", "2"}};
+}
+
+TOtherchange untypedchange(const QString &table)
+{
+    for (const TOtherchange &change : untypedchanges())
+        if (table == QLatin1String(change.table))
+            return change;
+    return {};
 }

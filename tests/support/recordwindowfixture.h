@@ -25,7 +25,7 @@ public:
     RecordWindowFixture(const SandboxAccount &account, int mode, QString table);
 
     // Tables made and filled, connected, the window open; false on a failed step.
-    bool open();
+    bool open(TTableEngine engine = TTableEngine::innodb);
 
     QTableView *grid() const;
     // The data set the window shows.
@@ -56,7 +56,11 @@ public:
     int idof(const QString &command) const;
     // The edit the commands type into, and its text.
     const char *typededit() const;
-    QString shown() const;
+    QString shown() const { return shown(typededit()); }
+    // The text a control of the window shows (a line edit, a memo, a combo box).
+    QString shown(const char *name) const;
+    // The text typed into the window's edit, as the user types it.
+    void type(const char *name, const QString &text) const;
     // A key pressed in the typed edit, the mouse released there: a gesture that marks
     // the record edited.
     void editgesture() const;
@@ -79,6 +83,16 @@ public:
 
     // Every row of the window's table as texts, by id.
     QMap<int, QStringList> everyrow() const;
+    // Every column of the record (names in lower case) as texts, a date as the program
+    // writes dates; empty when no row holds the id.
+    QMap<QString, QString> storedrow(int id) const;
+    // What arm types into the record for Edit record, by column.
+    QMap<QString, QString> typedcolumns(const QString &text) const;
+    // The columns the window writes itself at Edit record put into the row: the tests
+    // list's opening moment and chosen device, the cameras' 0 for an empty make.
+    void windowset(QMap<QString, QString> &row) const;
+    // Another user's change to the record, committed; false when the server refused it.
+    bool commitchange(const QString &column, const QString &value, int id) const;
     int count(const QString &condition) const;
 
     ScriptedDialogs &dialogs() const;
@@ -98,6 +112,16 @@ private:
 
 // Adds the columns "mode" and "table" and a row per mode and window.
 void addwindowrows(const QStringList &tables);
+
+// Another user's change to a field arm types nothing into.
+struct TOtherchange {
+    const char *table;
+    const char *column;
+    const char *value;
+};
+// One for each window, the first, and one to the camera's owner.
+QList<TOtherchange> untypedchanges();
+TOtherchange untypedchange(const QString &table);
 
 #define RECORDWINDOW_FIXTURE(fixture)                                                     \
     QFETCH(int, mode);                                                                    \

@@ -109,7 +109,7 @@ void checkputbackafterrecord(TestsFormFixture &fixture, const QString &command, 
     if (atrecord == "write") {
         QVERIFY(waitedoncefortable(fixture.scratch, fixture.sessionid(), [&] { return fixture.click("btnenregistrer"); }));
     } else {
-        TableWaitWatch watch(fixture.scratch, fixture.sessionid());
+        LockWaitWatch watch(fixture.scratch, fixture.sessionid());
         QVERIFY(fixture.click("btnenregistrer"));
         QCOMPARE(watch.waits(), 0);
     }

@@ -4,6 +4,7 @@
 #include "dbconnection.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -65,6 +66,24 @@ qlonglong statementinstate(const QSqlDatabase &db, qlonglong session, const QStr
     query.addBindValue(session);
     query.addBindValue(statepattern);
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+}
+
+// InnoDB's own list of transactions: the session's, waiting for a lock, names the
+// statement's id. (information_schema.INNODB_TRX leaves some waiting transactions out.)
+qlonglong statementwaitingforrow(const QSqlDatabase &db, qlonglong session)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SHOW ENGINE INNODB STATUS")) || !query.next())
+        return 0;
+    const QString owner = QStringLiteral("thread id %1,").arg(session);
+    const QStringList transactions = query.value(2).toString().split(QStringLiteral("---TRANSACTION"));
+    for (const QString &transaction : transactions) {
+        if (!transaction.contains(owner) || !transaction.contains(QStringLiteral("\nLOCK WAIT")))
+            continue;
+        const QRegularExpressionMatch statement = QRegularExpression(QStringLiteral("query id (\\d+)")).match(transaction);
+        return statement.hasMatch() ? statement.captured(1).toLongLong() : 0;
+    }
+    return 0;
 }
 
 bool killsession(const QSqlDatabase &db, qlonglong session)

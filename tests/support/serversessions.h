@@ -33,5 +33,7 @@ int listedsessions(const QSqlDatabase &db, qlonglong session, const QString &sta
 // The server's id of the statement the session runs while its state is like the
 // pattern; 0 in another state, or when it cannot be asked.
 qlonglong statementinstate(const QSqlDatabase &db, qlonglong session, const QString &statepattern);
+// The same while the session's InnoDB transaction waits for a row lock.
+qlonglong statementwaitingforrow(const QSqlDatabase &db, qlonglong session);
 // KILL CONNECTION of the session, with a warning when the server refuses.
 bool killsession(const QSqlDatabase &db, qlonglong session);

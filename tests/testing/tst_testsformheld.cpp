@@ -67,7 +67,7 @@ void TestTestsformHeld::heldrow()
     fixture.press(NavigatorButton::Edit);
     fixture.type("dbeplace", "Rouen");
     {
-        TableWaitWatch watch(fixture.scratch, fixture.sessionid());
+        LockWaitWatch watch(fixture.scratch, fixture.sessionid());
         QVERIFY(fixture.editresult("p1|7:7"));
         QCOMPARE(watch.waits(), held == "table" ? 1 : 0);
     }

@@ -5,6 +5,8 @@
 #include <QDataWidgetMapper>
 #include <QItemSelectionModel>
 #include <QMetaProperty>
+#include <QSignalBlocker>
+#include <QSqlRecord>
 
 namespace mv {
 
@@ -131,6 +133,26 @@ DataLink::Typed DataLink::typing() const
             values.append({field.edit, shown});
     }
     return values;
+}
+
+QList<QWidget *> DataLink::showstored(const QSqlRecord &stored)
+{
+    QList<QWidget *> typed;
+    for (const auto &[edit, value] : typing())
+        typed << edit;
+    QList<QWidget *> replaced;
+    for (const Field &field : std::as_const(fieldlist)) {
+        if (!field.edit || typed.contains(field.edit) || !stored.contains(field.name))
+            continue;
+        const QVariant value = DbDataSource::shown(stored.value(field.name));
+        const QSignalBlocker quiet(field.edit);
+        if (value.isValid())
+            field.edit->metaObject()->userProperty().write(field.edit, value);
+        else
+            clear(field.edit);
+        replaced << field.edit;
+    }
+    return replaced;
 }
 
 void DataLink::showtyped(const Typed &values)

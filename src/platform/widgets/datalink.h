@@ -21,6 +21,7 @@
 #include <optional>
 
 class QDataWidgetMapper;
+class QSqlRecord;
 
 namespace mv {
 
@@ -58,6 +59,10 @@ public:
     // What the edits show over the row since a failed statement, which was not written
     // (maybe nothing); none while they show the row.
     std::optional<Typed> unwritten() const { return kept; }
+    // Each edit that shows its field as the current row was read shows the field's value
+    // in the record instead, its handlers not told: the edits so replaced. The typing
+    // stays. (A change of the mapper's submit policy would show the row again.)
+    QList<QWidget *> showstored(const QSqlRecord &stored);
     // The edits show those values over the current row, as after a failed statement.
     void showtyped(const Typed &values);
     // The edits show the current row again, giving up what a failed statement left.

@@ -5,7 +5,7 @@ mirevolanta_packages=(
   libqt6sql6-sqlite libqt6sql6-mysql libmariadb-dev mariadb-server
   qtkeychain-qt6-dev libsqlite3-dev sqlite3 libbenchmark-dev
   locales xvfb xauth poppler-utils fonts-dejavu-core
-  gnome-keyring dbus libsecret-tools
+  gnome-keyring dbus libsecret-tools qt6-translations-l10n
 )
 
 # Installs what is missing (apt-get update once, only when something is missing).

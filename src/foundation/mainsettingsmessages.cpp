@@ -30,13 +30,13 @@ QString unwritablesettingsmessage(const QString &file, const QString &reason)
 QString passwordnotsavedmessage(const QString &file, const QString &reason)
 {
     return inlanguage(
-               "Le mot de passe MySQL n'a pas été enregistré : aucun trousseau de clés n'a "
-               "répondu (%2). Il n'est jamais écrit en clair dans \"%1\" ; rien n'a été "
-               "enregistré.",
-               "The MySQL password was not saved: no keyring answered (%2). It is never "
-               "written in clear into \"%1\"; nothing was saved.",
-               "Das MySQL-Passwort wurde nicht gespeichert: kein Schlüsselbund hat "
-               "geantwortet (%2). Es wird nie im Klartext in \"%1\" geschrieben; nichts "
-               "wurde gespeichert.")
+               "Seul le mot de passe MySQL n'a pas été enregistré : aucun trousseau de clés "
+               "n'a répondu (%2). Les autres paramètres ont été enregistrés ; le mot de passe "
+               "n'est jamais écrit en clair dans \"%1\".",
+               "Only the MySQL password was not saved: no keyring answered (%2). The other "
+               "settings were saved; the password is never written in clear into \"%1\".",
+               "Nur das MySQL-Passwort wurde nicht gespeichert: kein Schlüsselbund hat "
+               "geantwortet (%2). Die anderen Einstellungen wurden gespeichert; das Passwort "
+               "wird nie im Klartext in \"%1\" geschrieben.")
         .arg(file, reason);
 }

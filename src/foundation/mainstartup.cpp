@@ -11,6 +11,7 @@
 #include "maintestrecords.h"
 #include "msgcatalog.h"
 #include "numbers.h"
+#include "toolkitlanguage.h"
 #include "utilities.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ void readlanguage()
                        || language == QLatin1String("de");
     initdata->setlanguage(known ? language : QStringLiteral("fr"));
     currentlanguage = initdata->language;
+    mv::settoolkitlanguage(currentlanguage);
 }
 
 // "nan", "inf" and "2,5" are no numbers: the decimal reader refuses them.

@@ -6,6 +6,7 @@
 #include "eventguard.h"
 #include "mainlog.h"
 #include "mainsettings.h"
+#include "toolkitlanguage.h"
 
 #include <QAction>
 
@@ -87,6 +88,7 @@ void TMainform::mnufranceClick() { changelanguage(QStringLiteral("fr")); }
 void TMainform::changelanguage(const QString &language)
 {
     currentlanguage = language;
+    mv::settoolkitlanguage(language);
     initdata->setlanguage(language);
     changeinterface(initdata->language);
 }

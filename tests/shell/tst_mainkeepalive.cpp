@@ -1,7 +1,8 @@
 // The keep-alive: every tenth tick while connected the server is pinged; a session
 // killed from an admin connection shows as lost in the status bar and both states go
-// to "0", with the menus left as they were, and an open connection window says so.
-// Without a connection nothing is sent.
+// to "0", with the menus left as they were, and an open connection window says so; a
+// failed Connection Mysql while connected is lost the same way, and both ways back
+// connect again. Without a connection nothing is sent.
 
 #include "connectionformfixture.h"
 #include "dataaccess.h"
@@ -111,6 +112,54 @@ private slots:
         QVERIFY(!fixture.button("btndbconnection")->isEnabled());
         QCOMPARE(fixture.items("cbbdatabases"), QStringList());
         QCOMPARE(fixture.items("cbbtables"), QStringList());
+    }
+
+    // Connection Mysql while connected, with a wrong password: the working connection is
+    // closed first, the keep-alive tells it, and either way back connects the database.
+    void failedconnectwhileconnected_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the window again") << "window";
+        QTest::newRow("Deconnection, then Connection") << "menu";
+    }
+    void failedconnectwhileconnected()
+    {
+        QFETCH(QString, way);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(createtables(scratch, programtables));
+        ConnectionFormFixture fixture(server, scratch.name());
+        fixture.open();
+        const auto connectdatabase = [&] {
+            fixture.connectadmin();
+            fixture.choosedatabase(scratch.name());
+            QTest::mouseClick(fixture.button("btndbconnection"), Qt::LeftButton);
+        };
+        connectdatabase();
+        const QString connected = msgtext(145) + scratch.name();
+        QCOMPARE(panel(1), connected);
+        fixture.connectserver(server.host, QString::number(server.port), server.user, "wrong password");
+        QVERIFY(fixture.lines().contains("Could not connect to database ; access may be denied"));
+        tick(10);
+        QCOMPARE(panel(1), msgtext(258) + scratch.name());
+        QCOMPARE(fixture.lines().last(),
+                 QString("red connection LOST to the mirevolanta database or to the Mysql Server "));
+        QVERIFY(!Mainform->menuitem("mnuconnection")->isEnabled());
+        Mainform->menuitem("mnutests")->trigger();
+        QCOMPARE(fixture.main.dialogs.messages(), QStringList{msgtext(1161)});
+
+        if (way == "window") {
+            connectdatabase();
+        } else {
+            fixture.close();
+            Mainform->menuitem("mnudeconnection")->trigger();
+            QVERIFY(Mainform->menuitem("mnuconnection")->isEnabled());
+            Mainform->menuitem("mnuconnection")->trigger();
+        }
+        QCOMPARE(panel(1), connected);
+        QCOMPARE(databasestate, QString("1"));
+        QVERIFY(DataModule1->pingmysql());
+        QCOMPARE(fixture.main.dialogs.messages(), QStringList{msgtext(1161)});
     }
 
     // A live connection answers every tenth tick and nothing changes.

@@ -4,10 +4,12 @@
 // in its window (one alert, one problem), recorded into the local store, its result
 // string built and written back into the test by Edit record and record. Reopened, the
 // results form of that test finds its unit. The reports of such tests, saved as PDFs
-// and read back, name the camera's owner and serial. Each modal window gets one
-// scripted step, in the order the windows open.
+// and read back, name the camera's owner and serial. Also the moment Edit record and
+// Add record write, and a protocol window closed without record. Each modal window
+// gets one scripted step, in the order the windows open.
 
 #include "clock.h"
+#include "dbnavigator.h"
 #include "mainform.h"
 #include "maintestrecords.h"
 #include "mainwindowfixture.h"
@@ -16,10 +18,12 @@
 #include "programtables.h"
 #include "protocolforms.h"
 #include "reportfixture.h"
+#include "msgcatalog.h"
 #include "reportpreview.h"
 #include "scratchdatabase.h"
 #include "scriptedmodal.h"
 #include "temporaryhome.h"
+#include "testsform.h"
 #include "testsformresult.h"
 #include "typedkeys.h"
 #include "utilities.h"
@@ -64,6 +68,28 @@ void typeinto(QLineEdit &edit, const QString &text)
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_Delete);
     typekeys(&edit, text);
+}
+
+// The program's tables with their rows, and a protocol 7 test with the result string
+// given, the list's fourth row.
+bool filltables(const ScratchDatabase &scratch, const QString &resultstring)
+{
+    return createprogramtables(scratch) && fillprogramtables(scratch)
+           && scratch.exec("INSERT INTO tests (place, date, testdevice, testresult, Times, Passed, idcamera,"
+                           " idprotocol, idtester) VALUES ('Metz', '2024-02-03 10:11:12', 'd', '"
+                           + resultstring + "', 0, 0, 2, 7, 3)");
+}
+
+void press(QWidget &list, mv::NavigatorButton button)
+{
+    QTest::mouseClick(list.findChild<mv::DbNavigator *>("DBNavigator")->button(button), Qt::LeftButton);
+}
+
+void choose(QWidget &window, const char *name, int item)
+{
+    auto *box = control<QComboBox>(window, name);
+    box->setCurrentIndex(item);
+    emit box->activated(item);
 }
 
 void clickrow(QWidget &window, int row)
@@ -165,10 +191,8 @@ private slots:
         QFETCH(QString, version);
         REQUIRE_SANDBOX(server);
         ScratchDatabase scratch(server, "mirevolanta");
-        QVERIFY(createprogramtables(scratch) && fillprogramtables(scratch));
+        QVERIFY(filltables(scratch, ""));
         QVERIFY(scratch.exec("INSERT INTO testers (First_name, Last_name, Email) VALUES ('Anne', 'Duval', 'a@d')"));
-        QVERIFY(scratch.exec("INSERT INTO tests (place, date, testdevice, testresult, Times, Passed, idcamera,"
-                             " idprotocol, idtester) VALUES ('Metz', '2024-02-03 10:11:12', 'd', '', 0, 0, 2, 7, 3)"));
         mv::setfixedclock(moment);
         const auto unfix = qScopeGuard([] { mv::clearfixedclock(); });
         MainWindowFixture fixture;
@@ -263,10 +287,7 @@ private slots:
         QFETCH(QString, version);
         REQUIRE_SANDBOX(server);
         ScratchDatabase scratch(server, "mirevolanta");
-        QVERIFY(createprogramtables(scratch) && fillprogramtables(scratch));
-        QVERIFY(scratch.exec("INSERT INTO tests (place, date, testdevice, testresult, Times, Passed, idcamera,"
-                             " idprotocol, idtester) VALUES ('Metz', '2024-02-03 10:11:12', 'd', 'p7|1:1.01', 0, 0,"
-                             " 2, 7, 3)"));
+        QVERIFY(filltables(scratch, "p7|1:1.01"));
         mv::setfixedclock(moment);
         const auto unfix = qScopeGuard([] { mv::clearfixedclock(); });
         const TemporaryHome home;
@@ -339,6 +360,122 @@ private slots:
             QVERIFY2(reportshows(text, "Tester", "Val Vee"), qPrintable(text));
             QVERIFY2(reportshows(text, "Place", "Metz"), qPrintable(text));
         }
+    }
+
+    // Edit record and Add record write the moment the list holds: its opening, replaced
+    // by the moment of a new test in a protocol window opened from the list; never the
+    // date the edit shows.
+    void writtenmoment_data()
+    {
+        QTest::addColumn<bool>("add");      // a new test added, else a test edited
+        QTest::addColumn<bool>("newtest");  // measured anew in its protocol window
+        QTest::addColumn<int>("written");   // seconds after the opening
+        QTest::newRow("edit after a new test") << false << true << 30;
+        QTest::newRow("add after a new test") << true << true << 30;
+        QTest::newRow("edit of the place alone") << false << false << 0;
+        QTest::newRow("add with a typed result string") << true << false << 0;
+    }
+    void writtenmoment()
+    {
+        QFETCH(bool, add);
+        QFETCH(bool, newtest);
+        QFETCH(int, written);
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(filltables(scratch, ""));
+        mv::setfixedclock(moment);
+        const auto unfix = qScopeGuard([] { mv::clearfixedclock(); });
+        MainWindowFixture fixture;
+        ScriptedModal modal;
+        QVERIFY(startconnected(fixture, modal, server, scratch.name(), "5.7"));
+
+        const int id = add ? 5 : newtest ? 4 : 2;
+        QString dateshown;
+        modal.then([&](QDialog &list) {
+            mv::setfixedclock(moment.addSecs(10));
+            if (add) {
+                press(list, mv::NavigatorButton::Insert);
+                dynamic_cast<Ttestform &>(list).Timer1Timer();
+                typeinto(*control<QLineEdit>(list, "dbeplace"), "Metz");
+                choose(list, "cbmodelandidbody", 1);
+                choose(list, "cbprotocol", protocol - 1);
+                choose(list, "cbtester", 0);
+            } else {
+                clickrow(list, id - 1);
+            }
+            if (newtest) {
+                mv::setfixedclock(moment.addSecs(20));
+                click(list, "btnformresult");
+            } else if (add) {
+                typeinto(*control<QLineEdit>(list, "dbetestresults"), "p7|1:1.01");
+            } else {
+                press(list, mv::NavigatorButton::Edit);
+                typeinto(*control<QLineEdit>(list, "dbeplace"), "Brest");
+            }
+            mv::setfixedclock(moment.addSecs(50));
+            dateshown = control<QLineEdit>(list, "dbedate")->text();
+            click(list, add ? "btninsertion" : "btnediter");
+            click(list, "btnenregistrer");
+            click(list, "btnfermer");
+        });
+        if (newtest)
+            modal.then([&](QDialog &dialog) {
+                auto &window = dynamic_cast<TProtoForm7 &>(dialog);
+                mv::setfixedclock(moment.addSecs(30));
+                QTest::mouseClick(window.btnnewtest, Qt::LeftButton);
+                typemeasures(window, protocol, measures(protocol, 3, 8));
+                mv::setfixedclock(moment.addSecs(40));
+                QTest::mouseClick(window.btnsqlite, Qt::LeftButton);
+                QTest::mouseClick(window.btnenregistrer, Qt::LeftButton);
+                QTest::mouseClick(window.btnfermer, Qt::LeftButton);
+            });
+        Mainform->menuitem("mnutests")->trigger();
+        QCOMPARE(modal.leftopen, 0);
+
+        QSqlQuery test(scratch.admin());
+        QVERIFY(test.exec(QString("SELECT CAST(date AS CHAR) FROM tests WHERE Idtest = %1").arg(id)) && test.next());
+        QCOMPARE(test.value(0).toString(), moment.addSecs(written).toString("yyyy-MM-dd hh:mm:ss"));
+        QVERIFY(dateshown != datetimetext(moment.addSecs(written)));
+    }
+
+    // Closed without record, Yes to the question: the window closes, the typed times are
+    // not kept (the new unit stays with every time 0), and the result string comes back.
+    void closedunrecorded()
+    {
+        REQUIRE_SANDBOX(server);
+        ScratchDatabase scratch(server, "mirevolanta");
+        QVERIFY(filltables(scratch, ""));
+        MainWindowFixture fixture;
+        ScriptedModal modal;
+        QVERIFY(startconnected(fixture, modal, server, scratch.name(), "5.7"));
+        QString writtenback;
+        modal.then([&](QDialog &list) {
+            clickrow(list, testrow);
+            click(list, "btnformresult");
+            writtenback = control<QLineEdit>(list, "dbetestresults")->text();
+            click(list, "btnfermer");
+        });
+        int unit = 0;
+        QString resultstring;
+        modal.then([&](QDialog &dialog) {
+            auto &window = dynamic_cast<TProtoForm7 &>(dialog);
+            QTest::mouseClick(window.btnnewtest, Qt::LeftButton);
+            unit = testinfo->gettestunit();
+            typemeasures(window, protocol, measures(protocol, 3, 8));
+            QTest::mouseClick(window.btnenregistrer, Qt::LeftButton);
+            resultstring = currenttestresult->resultstring();
+            fixture.dialogs.answer(mv::DialogButton::Yes);
+            QTest::mouseClick(window.btnfermer, Qt::LeftButton);
+        });
+        Mainform->menuitem("mnutests")->trigger();
+        QCOMPARE(modal.leftopen, 0);
+        QCOMPARE(fixture.dialogs.questions, QStringList{msgtext(64)});
+        QVERIFY(resultstring.startsWith("p7"));
+        QCOMPARE(writtenback, resultstring);
+        const QList<QVariantMap> stored = storedrows(unit);
+        QCOMPARE(stored.size(), 23);
+        for (const QVariantMap &row : stored)
+            QCOMPARE(row.value("measured").toDouble(), 0.0);
     }
 };
 

@@ -77,6 +77,8 @@ void TestTestsformCommands::gestures_data()
     for (int mode : modes) {
         QTest::addRow("shown %d", mode) << mode << "" << 0 << false << QStringList{"btnfermer"};
         QTest::addRow("grid click %d", mode) << mode << "click" << 4 << true << QStringList{"btnformresult", "btnfermer"};
+        QTest::addRow("grid click on the first row %d", mode)
+            << mode << "click first" << 4 << true << QStringList{"btnformresult", "btnfermer"};
         QTest::addRow("arrow in the grid %d", mode) << mode << "down" << 4 << true << QStringList{"btnformresult", "btnfermer"};
         QTest::addRow("navigator next %d", mode) << mode << "next" << 4 << true << QStringList{"btnformresult", "btnfermer"};
         QTest::addRow("navigator edit %d", mode) << mode << "edit" << 2 << true << QStringList{"btnfermer"};
@@ -107,8 +109,12 @@ void TestTestsformCommands::gestures()
     TestsFormFixture::grant(rightsglobal);
     Ttestform &window = fixture.open();
     auto *grid = window.findChild<QTableView *>("dbgtests");
+    // The opening shows the settings' place, not the first row.
+    QCOMPARE(fixture.edit("dbeplace")->text(), fixtureplace);
     if (gesture == "click") {
         fixture.clickrow(1);
+    } else if (gesture == "click first") {
+        fixture.clickrow(0);
     } else if (gesture == "down") {
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Down);
@@ -129,6 +135,8 @@ void TestTestsformCommands::gestures()
         fixture.press(NavigatorButton::Delete);
         QCOMPARE(fixture.dialogs.questions, QStringList{msgtext(168) + "1" + msgtext(173) + "M1-b1"});
     }
+    if (QStringList{"click", "click first", "down", "next"}.contains(gesture))
+        QCOMPARE(fixture.edit("dbeplace")->text(), fixture.row(window.getidtest(), {"place"}).first());
     if (gesture.endsWith("typed"))
         fixture.type("dbetestresults", "p1|1:1");
     if (gesture.endsWith("place"))

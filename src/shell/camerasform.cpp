@@ -162,7 +162,12 @@ void Tcameraform::reopen()
 
 void Tcameraform::setidowner(int value) { storechanged(idowner, value); }
 
-void Tcameraform::typedshown()
+std::function<void()> Tcameraform::keepown()
+{
+    return [this] { ownerfromidedit(); };
+}
+
+void Tcameraform::ownerfromidedit()
 {
     bool number = false;
     const int owner = edittext("dbeidowner").toInt(&number);

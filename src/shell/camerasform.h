@@ -46,12 +46,14 @@ protected:
     // With the number of rows shown.
     void reopen() override;
     void readtable() override;
-    // The owner chosen before the failed statement, from its id edit.
-    void typedshown() override;
-    // A make stored empty is written 0, as checkfields writes one typed empty.
+    // The owner chosen before the failed statement, taken back from its id edit.
+    std::function<void()> keepown() override;
+    // The owner follows its id edit; a make stored empty is written 0, as checkfields
+    // writes one typed empty.
     void storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced) override;
 
 private:
+    void ownerfromidedit();
     void buildcount();
     void zeroemptymake();
     void bindderived();

@@ -53,9 +53,9 @@ TCameraRecord Tcameraform::record() const
             .modelandidbody = edittext("dbemodelandidbody")};
 }
 
-void Tcameraform::storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced)
+void Tcameraform::storedshown(const QSqlRecord & /*stored*/, const QList<QWidget *> & /*replaced*/)
 {
-    TReferenceform::storedshown(stored, replaced);
+    ownerfromidedit();
     zeroemptymake();
 }
 

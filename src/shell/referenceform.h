@@ -85,12 +85,6 @@ protected:
     virtual void reopen();
     // What the opening reads; the first failure ends it.
     virtual void readtable();
-    // The edits show again what was typed before a failed statement; a window that
-    // keeps a choice outside them takes it back from them.
-    virtual void typedshown();
-    std::function<void()> keepown() override;
-    // What the window keeps outside its edits follows them.
-    void storedshown(const QSqlRecord &stored, const QList<QWidget *> &replaced) override;
     void setstate(int value) override { state = value; }
 
     void showEvent(QShowEvent *event) override;

@@ -27,15 +27,6 @@ SqlStatement TReferenceform::updatestatement(int recordid) const
     return traits.routines.update(recordid, edittexts());
 }
 
-void TReferenceform::typedshown() {}
-
-void TReferenceform::storedshown(const QSqlRecord & /*stored*/, const QList<QWidget *> & /*replaced*/) { typedshown(); }
-
-std::function<void()> TReferenceform::keepown()
-{
-    return [this] { typedshown(); };
-}
-
 void TReferenceform::attempt(const std::function<void()> &steps)
 {
     try {
